@@ -1,0 +1,109 @@
+#include "engine/app/Application.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/io/SceneManager.h"
+
+namespace engine {
+namespace {
+Application* current = nullptr;
+}
+
+Application::Application(std::unique_ptr<Backend> backend, ApplicationConfig config)
+    : backend_(std::move(backend)), config_(std::move(config)), previous_(current) {
+  current = this;
+  world_ = std::make_unique<World>();
+  input_ = std::make_unique<Input>();
+  focused_ = backend_->initialFocus();
+  if (!config_.assetsDir.empty()) Resources::SetRoot(config_.assetsDir);
+  SceneManager::ReloadSceneList();
+}
+
+Application::~Application() {
+  Shutdown();
+  input_.reset();
+  world_.reset();
+  current = previous_;
+}
+
+Application& Application::Current() {
+  if (!current) throw std::logic_error("no application is running");
+  return *current;
+}
+
+bool Application::HasCurrent() { return current != nullptr; }
+
+void Application::Start() {
+  std::string scene = config_.startScene;
+  if (scene.empty() && !SceneManager::sceneList().empty()) scene = SceneManager::sceneList().front();
+  if (scene.empty()) {
+    Log::Error("no start scene: the scene list is empty");
+    return;
+  }
+  SceneManager::LoadNow(scene);
+}
+
+void Application::HandleEvents(const std::vector<InputEvent>& events) {
+  for (const InputEvent& e : events) {
+    if (e.type == InputEvent::Type::QuitRequest) quitRequested_ = true;
+    if (e.type == InputEvent::Type::Focus && e.focus != focused_) {
+      // Only real changes count: a window system's first "focus gained" is none.
+      focused_ = e.focus;
+      world_->BroadcastFocus(focused_);
+    }
+  }
+}
+
+void Application::RunFrame() {
+  if (shutDown_) return;
+  events_.clear();
+  backend_->PollEvents(events_);
+  input_->BeginFrame(events_);
+  HandleEvents(events_);
+
+  Time& time = world_->time();
+  int fixedSteps = time.BeginFrame(backend_->Now());
+  world_->RunPhase(FramePhase::Input);
+  world_->RunPendingStarts();
+  for (int i = 0; i < fixedSteps; ++i) {
+    time.BeginFixedStep();
+    world_->FixedUpdate();
+    world_->routines().ResumeFixedStep();
+    time.EndFixedStep();
+  }
+  world_->RunPendingStarts();
+  world_->Update();
+  world_->routines().ResumeFrame();
+  world_->RunPhase(FramePhase::Tweens);
+  world_->RunPhase(FramePhase::Animators);
+  world_->LateUpdate();
+  drawList_.Clear();
+  world_->RunPhase(FramePhase::Render);
+  backend_->Present(drawList_);
+  world_->routines().ResumeEndOfFrame();
+  world_->EndOfFrame();
+  time.EndFrame();
+}
+
+void Application::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  world_->BroadcastQuit();
+  world_->DestroyAll();
+  for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) (*it)();
+  shutdownHooks_.clear();
+}
+
+bool Application::isFocused() { return Current().focused_; }
+std::string Application::version() { return TOWERPOP_VERSION; }
+int Application::targetFrameRate() { return Current().config_.targetFrameRate; }
+void Application::targetFrameRate(int fps) { Current().config_.targetFrameRate = fps; }
+void Application::OpenURL(const std::string& url) { Current().backend_->OpenURL(url); }
+void Application::Quit() { Current().quitRequested_ = true; }
+void Application::SetResolution(int width, int height, bool fullscreen) {
+  Current().backend_->SetResolution(width, height, fullscreen);
+}
+
+}  // namespace engine

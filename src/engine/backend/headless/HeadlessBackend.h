@@ -1,0 +1,36 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+
+namespace engine {
+
+// No window: every frame lasts exactly `frameTime` simulated seconds and nothing
+// sleeps, so 700 simulated seconds take as long as the frames take to compute.
+// Tests and scripts queue the input a player would make.
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(double frameTime = 1.0 / 60.0) : frameTime_(frameTime) {}
+
+  double Now() override { return frames_ * frameTime_; }
+  void PollEvents(std::vector<InputEvent>& out) override;
+  void Present(const DrawList& list) override;
+  void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
+
+  void Queue(InputEvent event) { queued_.push_back(event); }
+  double frameTime() const { return frameTime_; }
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  std::size_t presentedFrames() const { return presented_; }
+
+ private:
+  double frameTime_;
+  long long frames_ = 0;
+  bool first_ = true;
+  std::deque<InputEvent> queued_;
+  std::vector<std::string> openedUrls_;
+  std::size_t presented_ = 0;
+};
+
+}  // namespace engine

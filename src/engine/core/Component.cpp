@@ -1,0 +1,43 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+
+const std::string& Component::name() const { return gameObject_->name(); }
+
+std::string Component::path() const { return gameObject_ ? gameObject_->path() : std::string("(detached)"); }
+
+void Component::enabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (!gameObject_->activeInHierarchy() || destroying_ || !awoken_) return;
+  World& world = World::Current();
+  if (value)
+    world.EnableComponent(this);
+  else
+    world.DisableComponent(this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabledCalled_ && !destroying_; }
+
+RoutineId Component::StartCoroutine(Routine routine) {
+  if (!gameObject_->activeInHierarchy() || destroying_) {
+    Log::Warning(path(), ": a routine cannot start while the object is inactive");
+    return {};
+  }
+  return World::Current().routines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineId id) { World::Current().routines().Stop(id); }
+
+void Component::StopAllCoroutines() { World::Current().routines().StopAll(this); }
+
+}  // namespace engine

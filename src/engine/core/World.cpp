@@ -1,0 +1,353 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+World* current = nullptr;
+
+void DepthFirst(GameObject* object, std::vector<GameObject*>& out) {
+  out.push_back(object);
+  for (int i = 0; i < object->childCount(); ++i) DepthFirst(object->child(i), out);
+}
+}  // namespace
+
+World::World() : routines_(time_), previous_(current) {
+  active_ = std::make_unique<Scene>("", -1);
+  activeScene_ = active_.get();
+  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+  current = this;
+}
+
+World::~World() {
+  DestroyAll();
+  current = previous_;
+}
+
+World& World::Current() {
+  if (!current) throw std::logic_error("no engine world is running");
+  return *current;
+}
+
+bool World::HasCurrent() { return current != nullptr; }
+
+std::vector<Scene*> World::loadedScenes() const { return {active_.get(), persistent_.get()}; }
+
+Scene* World::ReplaceActiveScene(const std::string& name, int buildIndex) {
+  // Roots are torn down one by one so that each OnDestroy still sees the others.
+  while (active_->rootCount() > 0) DestroyImmediate(active_->root(0));
+  active_ = std::make_unique<Scene>(name, buildIndex);
+  activeScene_ = active_.get();
+  return activeScene_;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  if (object->parent()) {
+    Log::Warning("DontDestroyOnLoad only works for root objects: ", object->path());
+    return;
+  }
+  Scene* from = object->scene();
+  if (from == persistent_.get()) return;
+  auto& roots = from->roots_;
+  auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == object; });
+  if (it == roots.end()) return;
+  persistent_->roots_.push_back(std::move(*it));
+  roots.erase(it);
+  object->SetSceneRecursive(persistent_.get());
+}
+
+// --- construction and lifecycle -----------------------------------------
+
+void World::Guard(const Component* where, const char* what, const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error(where ? where->path() : std::string("?"), ": ", what, ": ", e.what());
+  } catch (...) {
+    Log::Error(where ? where->path() : std::string("?"), ": ", what, ": unknown exception");
+  }
+}
+
+void World::Register(Component* component) { components_.push_back(component); }
+
+void World::Unregister(Component* component) {
+  auto it = std::find(components_.begin(), components_.end(), component);
+  if (it != components_.end()) {
+    *it = nullptr;
+    componentsDirty_ = true;
+  }
+  auto st = std::find(pendingStarts_.begin(), pendingStarts_.end(), component);
+  if (st != pendingStarts_.end()) *st = nullptr;
+}
+
+void World::OnAttached(Component* component) {
+  Register(component);
+  if (constructionDepth_ > 0) return;
+  if (component->gameObject()->activeInHierarchy()) {
+    WakeComponent(component);
+    if (component->enabled_) EnableComponent(component);
+  }
+}
+
+void World::BeginConstruction() { ++constructionDepth_; }
+
+void World::EndConstruction(const std::vector<GameObject*>& roots) {
+  --constructionDepth_;
+  if (constructionDepth_ > 0) return;
+  std::vector<GameObject*> order;
+  for (GameObject* root : roots) DepthFirst(root, order);
+  std::vector<Ref<Component>> pending;
+  for (GameObject* o : order)
+    for (int i = 0; i < o->componentCount(); ++i) pending.emplace_back(o->componentAt(i));
+  for (auto& ref : pending) {
+    Component* c = ref.get();
+    if (!c || c->destroying_ || !c->gameObject()->activeInHierarchy()) continue;
+    WakeComponent(c);
+    if (c->enabled_ && !c->enabledCalled_) EnableComponent(c);
+  }
+}
+
+void World::WakeComponent(Component* c) {
+  if (c->awoken_) return;
+  c->awoken_ = true;
+  Guard(c, "Awake", [c] { c->Awake(); });
+}
+
+void World::EnableComponent(Component* c) {
+  if (c->enabledCalled_ || c->destroying_) return;
+  c->enabledCalled_ = true;
+  Guard(c, "OnEnable", [c] { c->OnEnable(); });
+  if (!c->started_ && !c->startQueued_ && c->receivesFrameCalls()) {
+    c->startQueued_ = true;
+    pendingStarts_.push_back(c);
+  }
+}
+
+void World::DisableComponent(Component* c) {
+  if (!c->enabledCalled_) return;
+  c->enabledCalled_ = false;
+  Guard(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void World::Activate(GameObject* root) {
+  std::vector<GameObject*> order;
+  DepthFirst(root, order);
+  // Flags first, so that every Awake sees the whole subtree active.
+  for (GameObject* o : order) {
+    o->activeInHierarchy_ = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+  }
+  for (GameObject* o : order) {
+    if (!o->activeInHierarchy_) continue;
+    std::vector<Ref<Component>> comps;
+    for (int i = 0; i < o->componentCount(); ++i) comps.emplace_back(o->componentAt(i));
+    for (auto& ref : comps) {
+      Component* c = ref.get();
+      if (!c || c->destroying_ || !o->activeInHierarchy_) continue;
+      WakeComponent(c);
+      if (c->enabled_) EnableComponent(c);
+    }
+  }
+}
+
+void World::Deactivate(GameObject* root) {
+  std::vector<GameObject*> order;
+  DepthFirst(root, order);
+  std::vector<bool> wasActive;
+  for (GameObject* o : order) wasActive.push_back(o->activeInHierarchy_);
+  for (GameObject* o : order)
+    o->activeInHierarchy_ = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    GameObject* o = order[i];
+    if (!wasActive[i] || o->activeInHierarchy_) continue;
+    for (int k = 0; k < o->componentCount(); ++k) {
+      Component* c = o->componentAt(k);
+      routines_.StopAll(c);
+      if (!c->destroying_) DisableComponent(c);
+    }
+  }
+}
+
+// --- destruction ---------------------------------------------------------
+
+void World::Destroy(GameObject* object) {
+  if (!object || object->destroyQueued_) return;
+  object->destroyQueued_ = true;
+  destroyObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyQueued_) return;
+  if (dynamic_cast<Transform*>(component)) {
+    Log::Error("a Transform cannot be destroyed on its own: ", component->path());
+    return;
+  }
+  component->destroyQueued_ = true;
+  destroyComponents_.emplace_back(component);
+}
+
+void World::TearDown(Component* c) {
+  if (c->destroying_) return;
+  c->destroying_ = true;
+  routines_.StopAll(c);
+  DisableComponent(c);
+  if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  Unregister(c);
+}
+
+void World::TearDown(GameObject* object) {
+  std::vector<GameObject*> order;
+  DepthFirst(object, order);
+  for (GameObject* o : order) o->destroying_ = true;
+  for (GameObject* o : order) {
+    for (int i = 0; i < o->componentCount(); ++i) {
+      Component* c = o->componentAt(i);
+      routines_.StopAll(c);
+      if (o->activeInHierarchy_) DisableComponent(c);
+    }
+  }
+  for (GameObject* o : order) {
+    for (int i = 0; i < o->componentCount(); ++i) TearDown(o->componentAt(i));
+    o->activeInHierarchy_ = false;
+  }
+}
+
+void World::DestroyImmediate(GameObject* object) {
+  if (!object || object->destroying_) return;
+  Ref<GameObject> ref(object);
+  TearDown(object);
+  if (!ref) return;  // an OnDestroy already removed it
+  auto& list = object->siblings();
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == object; });
+  if (it == list.end()) return;
+  std::unique_ptr<GameObject> doomed = std::move(*it);
+  list.erase(it);
+  doomed.reset();
+}
+
+void World::DestroyImmediate(Component* component) {
+  if (!component || component->destroying_) return;
+  if (dynamic_cast<Transform*>(component)) {
+    Log::Error("a Transform cannot be destroyed on its own: ", component->path());
+    return;
+  }
+  TearDown(component);
+  GameObject* owner = component->gameObject();
+  auto& comps = owner->components_;
+  auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == component; });
+  if (it != comps.end()) comps.erase(it);
+}
+
+void World::DestroyAll() {
+  for (Scene* scene : {active_.get(), persistent_.get()}) {
+    if (!scene) continue;
+    while (scene->rootCount() > 0) DestroyImmediate(scene->root(scene->rootCount() - 1));
+  }
+  destroyObjects_.clear();
+  destroyComponents_.clear();
+  Compact();
+}
+
+// --- the frame -----------------------------------------------------------
+
+void World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+  hooks_.emplace_back(phase, std::move(hook));
+}
+
+void World::RunPhase(FramePhase phase) {
+  for (std::size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].first != phase) continue;
+    try {
+      hooks_[i].second();
+    } catch (const std::exception& e) {
+      Log::Error("frame phase ", static_cast<int>(phase), ": ", e.what());
+    }
+  }
+}
+
+void World::RunPendingStarts() {
+  // Starts may create components whose Start also belongs to this frame.
+  while (!pendingStarts_.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(pendingStarts_);
+    for (Component* c : batch) {
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->started_ || c->destroying_) continue;
+      if (!c->enabled_ || !c->gameObject()->activeInHierarchy()) continue;  // runs on its next enable
+      c->started_ = true;
+      Guard(c, "Start", [c] { c->Start(); });
+    }
+  }
+}
+
+template <class Fn>
+void World::ForEachFrameComponent(Fn&& fn) {
+  // Components added during the loop wait for their Start; they are not visited.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->started_ || !c->enabledCalled_ || c->destroying_) continue;
+    fn(c);
+  }
+}
+
+void World::FixedUpdate() {
+  ForEachFrameComponent([](Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+}
+
+void World::Update() {
+  ForEachFrameComponent([](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
+}
+
+void World::LateUpdate() {
+  ForEachFrameComponent([](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+}
+
+void World::EndOfFrame() {
+  // Destroy calls made by OnDestroy handlers join this same pass.
+  for (std::size_t i = 0; i < destroyComponents_.size(); ++i)
+    if (Component* c = destroyComponents_[i].get()) DestroyImmediate(c);
+  destroyComponents_.clear();
+  for (std::size_t i = 0; i < destroyObjects_.size(); ++i)
+    if (GameObject* o = destroyObjects_[i].get()) DestroyImmediate(o);
+  destroyObjects_.clear();
+  if (endOfFrameTask_) {
+    auto task = std::move(endOfFrameTask_);
+    endOfFrameTask_ = nullptr;
+    task();
+  }
+  routines_.Collect();
+  Compact();
+}
+
+void World::Compact() {
+  if (!componentsDirty_) return;
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  componentsDirty_ = false;
+}
+
+void World::BroadcastFocus(bool focus) {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c || c->destroying_ || !c->enabledCalled_) continue;
+    Guard(c, "OnApplicationFocus", [c, focus] { c->OnApplicationFocus(focus); });
+  }
+}
+
+void World::BroadcastQuit() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c || c->destroying_ || !c->enabledCalled_) continue;
+    Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/io/SceneFile.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/ComponentRegistry.h"
+#include "engine/io/LoadContext.h"
+#include "engine/io/Prefab.h"
+#include "engine/io/Resources.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPrefabDepth = 32;
+
+std::string JoinPath(const GameObject* parent, const std::string& name) {
+  return parent ? parent->path() + "/" + name : name;
+}
+
+// Removes everything a failed build left under `parent` past `keep` children.
+void RemoveBuilt(GameObject* parent, int keep) {
+  World& world = World::Current();
+  if (parent) {
+    while (parent->childCount() > keep) world.DestroyImmediate(parent->child(parent->childCount() - 1));
+    return;
+  }
+  Scene* scene = world.activeScene();
+  while (scene->rootCount() > keep) world.DestroyImmediate(scene->root(scene->rootCount() - 1));
+}
+
+int ChildCount(GameObject* parent) {
+  return parent ? parent->childCount() : World::Current().activeScene()->rootCount();
+}
+
+}  // namespace
+
+nlohmann::json SceneFile::Parse(const std::string& text, const std::string& file) {
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // Turn the byte offset into a line number a person can go to.
+    std::size_t offset = std::min<std::size_t>(e.byte, text.size());
+    int line = 1;
+    for (std::size_t i = 0; i + 1 < offset; ++i)
+      if (text[i] == '\n') ++line;
+    throw AssetError(file + ":" + std::to_string(line) + ": " + e.what());
+  }
+}
+
+void SceneFile::ApplyComponents(GameObject& object, const nlohmann::json& list, LoadContext& ctx, bool overriding) {
+  if (!list.is_array()) ctx.Fail("\"components\" must be a list");
+  for (const auto& entryJson : list) {
+    if (!entryJson.is_object() || !entryJson.contains("type") || !entryJson["type"].is_string())
+      ctx.Fail("each component needs a \"type\"");
+    std::string type = entryJson["type"].get<std::string>();
+    const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
+    if (!entry) ctx.Fail("unknown component type \"" + type + "\"");
+    Component* component = (overriding || entry->isTransform) ? entry->find(object) : nullptr;
+    if (!component) component = entry->add(object);
+    entry->apply(*component, entryJson, ctx);
+  }
+}
+
+GameObject* SceneFile::BuildObject(const nlohmann::json& j, GameObject* parent, LoadContext& ctx, int depth) {
+  if (!j.is_object()) ctx.Fail("an object must be a JSON object");
+  if (depth > kMaxPrefabDepth) ctx.Fail("prefabs nest too deeply (does a prefab contain itself?)");
+  GameObject* object = nullptr;
+  if (j.contains("prefab")) {
+    if (!j["prefab"].is_string()) ctx.Fail("\"prefab\" must be a resource path");
+    std::string path = j["prefab"].get<std::string>();
+    if (!Resources::Exists<Prefab>(path)) ctx.Fail("no prefab at \"" + path + "\"");
+    auto prefab = Resources::Load<Prefab>(path);
+    LoadContext inner(prefab->file());
+    object = BuildObject(prefab->root(), parent, inner, depth + 1);
+    inner.roots() = {object};
+    inner.RunDeferred();
+  } else {
+    std::string name = GameObject::kDefaultName;
+    if (j.contains("name")) {
+      if (!j["name"].is_string()) ctx.Fail("\"name\" must be text");
+      name = j["name"].get<std::string>();
+    }
+    object = GameObject::Create(name, parent);
+  }
+  if (j.contains("name") && j["name"].is_string()) object->name(j["name"].get<std::string>());
+  ctx.objectPath(JoinPath(parent, object->name()));
+  if (j.contains("active")) {
+    if (!j["active"].is_boolean()) ctx.Fail("\"active\" must be true or false");
+    object->SetActive(j["active"].get<bool>());
+  }
+  bool placedPrefab = j.contains("prefab");
+  if (j.contains("components")) ApplyComponents(*object, j["components"], ctx, placedPrefab);
+  if (placedPrefab && j.contains("overrides")) {
+    if (!j["overrides"].is_object()) ctx.Fail("\"overrides\" must map child paths to changes");
+    for (const auto& [childPath, change] : j["overrides"].items()) {
+      GameObject* target = object->FindChild(childPath);
+      if (!target) ctx.Fail("the prefab has no child \"" + childPath + "\"");
+      ctx.objectPath(target->path());
+      if (change.contains("active")) object->FindChild(childPath)->SetActive(change["active"].get<bool>());
+      if (change.contains("components")) ApplyComponents(*target, change["components"], ctx, true);
+    }
+  }
+  if (j.contains("children")) {
+    if (!j["children"].is_array()) ctx.Fail("\"children\" must be a list");
+    for (const auto& child : j["children"]) BuildObject(child, object, ctx, depth);
+  }
+  return object;
+}
+
+std::vector<GameObject*> SceneFile::Build(const nlohmann::json& objects, const std::string& file, GameObject* parent,
+                                          const std::function<void(GameObject&)>& place) {
+  World& world = World::Current();
+  LoadContext ctx(file);
+  if (!objects.is_array()) ctx.Fail("\"objects\" must be a list");
+  const int keep = ChildCount(parent);
+  std::vector<GameObject*> roots;
+  world.BeginConstruction();
+  try {
+    for (const auto& j : objects) roots.push_back(BuildObject(j, parent, ctx, 0));
+    ctx.roots() = roots;
+    ctx.objectPath("");
+    ctx.RunDeferred();
+    if (place)
+      for (GameObject* root : roots) place(*root);
+  } catch (...) {
+    world.EndConstruction({});
+    RemoveBuilt(parent, keep);
+    throw;
+  }
+  world.EndConstruction(roots);
+  return roots;
+}
+
+void SceneFile::Check(const nlohmann::json& objects, const std::string& file) {
+  World& world = World::Current();
+  LoadContext ctx(file);
+  if (!objects.is_array()) ctx.Fail("\"objects\" must be a list");
+  GameObject* scratch = GameObject::Create("__check");
+  scratch->SetActive(false);
+  world.BeginConstruction();
+  try {
+    for (const auto& j : objects) ctx.roots().push_back(BuildObject(j, scratch, ctx, 0));
+    ctx.objectPath("");
+    ctx.RunDeferred();
+  } catch (...) {
+    world.EndConstruction({});
+    world.DestroyImmediate(scratch);
+    throw;
+  }
+  world.EndConstruction({});
+  world.DestroyImmediate(scratch);
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+struct RoutineScheduler::Task {
+  RoutineId id;
+  Component* owner = nullptr;
+  Routine top;
+  coro::coroutine_handle<> leaf;
+  bool waiting = false;
+  WaitRequest wait;
+  double until = 0;
+  std::uint64_t stamp = 0;  // pass counter of the wait's kind when it began
+  bool running = false;
+  bool stopped = false;
+  bool finished = false;
+};
+
+namespace {
+// The routine being resumed; a wait awaited inside it registers itself here.
+RoutineScheduler::Task* currentTask = nullptr;
+RoutineScheduler* currentScheduler = nullptr;
+}  // namespace
+
+RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {}
+RoutineScheduler::~RoutineScheduler() = default;
+
+RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
+  if (!routine.valid()) return {};
+  auto task = std::make_unique<Task>();
+  task->id = RoutineId{nextId_++};
+  task->owner = owner;
+  task->leaf = routine.handle();
+  task->top = std::move(routine);
+  Task& ref = *task;
+  tasks_.push_back(std::move(task));
+  Resume(ref);
+  return ref.id;
+}
+
+void RoutineScheduler::Resume(Task& task) {
+  Task* prevTask = currentTask;
+  RoutineScheduler* prevScheduler = currentScheduler;
+  currentTask = &task;
+  currentScheduler = this;
+  task.waiting = false;
+  task.running = true;
+  task.leaf.resume();
+  task.running = false;
+  currentTask = prevTask;
+  currentScheduler = prevScheduler;
+  if (task.top.done()) {
+    auto& error = task.top.handle().promise().exception;
+    if (error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        Log::Error(task.owner ? task.owner->path() : std::string("?"), ": routine: ", e.what());
+      } catch (...) {
+        Log::Error(task.owner ? task.owner->path() : std::string("?"), ": routine: unknown exception");
+      }
+    }
+    Finish(task);
+  } else if (task.stopped) {
+    Finish(task);
+  }
+}
+
+void RoutineScheduler::Finish(Task& task) {
+  task.finished = true;
+  task.waiting = false;
+  // A frame may only be destroyed once it is suspended; a routine that stopped
+  // itself is freed when its resume returns.
+  if (!task.running) task.top = Routine();
+}
+
+void RoutineScheduler::SuspendCurrent(coro::coroutine_handle<> leaf, WaitRequest request) {
+  Task* task = currentTask;
+  if (!task) {
+    Log::Error("a wait was awaited outside a running routine");
+    return;
+  }
+  RoutineScheduler& self = *currentScheduler;
+  task->leaf = leaf;
+  task->waiting = true;
+  task->wait = std::move(request);
+  switch (task->wait.kind) {
+    case WaitRequest::Kind::ScaledSeconds:
+      task->until = self.time_.timePrecise() + task->wait.seconds;
+      task->stamp = self.framePass_;
+      break;
+    case WaitRequest::Kind::RealSeconds:
+      task->until = self.time_.realtimePrecise() + task->wait.seconds;
+      task->stamp = self.framePass_;
+      break;
+    case WaitRequest::Kind::FixedStep: task->stamp = self.fixedStep_; break;
+    case WaitRequest::Kind::EndOfFrame: task->stamp = self.endOfFramePass_; break;
+    default: task->stamp = self.framePass_; break;
+  }
+}
+
+RoutineId RoutineScheduler::CurrentId() { return currentTask ? currentTask->id : RoutineId{}; }
+
+RoutineScheduler::Task* RoutineScheduler::Find(RoutineId id) const {
+  for (const auto& t : tasks_)
+    if (t->id == id) return t.get();
+  return nullptr;
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+  Task* t = Find(id);
+  if (!t || t->finished) return;
+  t->stopped = true;
+  Finish(*t);
+}
+
+void RoutineScheduler::StopAll(const Component* owner) {
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    Task& t = *tasks_[i];
+    if (t.owner != owner || t.finished) continue;
+    t.stopped = true;
+    Finish(t);
+  }
+}
+
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+  Task* t = Find(id);
+  return t && !t->finished;
+}
+
+std::size_t RoutineScheduler::count() const {
+  return static_cast<std::size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->finished; }));
+}
+
+void RoutineScheduler::Wake(RoutineId id) {
+  Task* t = Find(id);
+  if (!t || t->finished || !t->waiting || t->wait.kind != WaitRequest::Kind::Signal) return;
+  Resume(*t);
+}
+
+template <class Ready>
+void RoutineScheduler::ResumeWhere(Ready ready) {
+  // Routines started during this pass wait for the next one.
+  const std::size_t count = tasks_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Task& t = *tasks_[i];
+    if (t.finished || !t.waiting || t.running) continue;
+    if (ready(t)) Resume(t);
+  }
+}
+
+void RoutineScheduler::ResumeFixedStep() {
+  ++fixedStep_;
+  ResumeWhere([this](Task& t) { return t.wait.kind == WaitRequest::Kind::FixedStep && t.stamp < fixedStep_; });
+}
+
+void RoutineScheduler::ResumeFrame() {
+  ++framePass_;
+  const double now = time_.timePrecise();
+  const double real = time_.realtimePrecise();
+  ResumeWhere([&](Task& t) {
+    if (t.stamp >= framePass_) return false;
+    switch (t.wait.kind) {
+      case WaitRequest::Kind::NextFrame: return true;
+      case WaitRequest::Kind::ScaledSeconds: return now >= t.until;
+      case WaitRequest::Kind::RealSeconds: return real >= t.until;
+      case WaitRequest::Kind::Predicate: {
+        bool done = true;
+        try {
+          done = t.wait.predicate();
+        } catch (const std::exception& e) {
+          Log::Error(t.owner ? t.owner->path() : std::string("?"), ": wait condition: ", e.what());
+        }
+        return done;
+      }
+      default: return false;
+    }
+  });
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+  ++endOfFramePass_;
+  ResumeWhere([this](Task& t) { return t.wait.kind == WaitRequest::Kind::EndOfFrame && t.stamp < endOfFramePass_; });
+}
+
+void RoutineScheduler::Collect() {
+  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
+                              [](const auto& t) {
+                                if (!t->finished || t->running) return false;
+                                t->top = Routine();
+                                return true;
+                              }),
+               tasks_.end());
+}
+
+}  // namespace engine

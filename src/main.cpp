@@ -1,0 +1,3 @@
+#include "shell/Launcher.h"
+
+int main(int argc, char** argv) { return Launcher::Main(argc, argv); }

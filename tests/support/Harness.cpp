@@ -1,0 +1,57 @@
+#include "support/Harness.h"
+
+#include <cmath>
+
+#include "engine/io/SceneManager.h"
+
+namespace testing_support {
+
+Harness::Harness(std::string assetsDir) {
+  engine::Log::ResetOnce();
+  engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { log_.push_back(line); });
+  auto backend = std::make_unique<engine::HeadlessBackend>();
+  backend_ = backend.get();
+  app_ = std::make_unique<engine::Application>(std::move(backend), engine::ApplicationConfig{assetsDir, "", 60});
+}
+
+Harness::~Harness() {
+  app_.reset();
+  engine::Log::SetSink({});
+}
+
+void Harness::Frames(int n) {
+  for (int i = 0; i < n; ++i) app_->RunFrame();
+}
+
+void Harness::Seconds(double s) { Frames(static_cast<int>(std::ceil(s / backend_->frameTime() - 1e-9))); }
+
+void Harness::LoadScene(const std::string& name) { engine::SceneManager::LoadNow(name); }
+
+void Harness::Focus(bool focused) {
+  engine::InputEvent e;
+  e.type = engine::InputEvent::Type::Focus;
+  e.focus = focused;
+  backend_->Queue(e);
+}
+
+void Harness::BackKey() {
+  engine::InputEvent e;
+  e.type = engine::InputEvent::Type::BackKey;
+  backend_->Queue(e);
+}
+
+void Harness::PointerDown(float x, float y, int id) {
+  backend_->Queue({engine::InputEvent::Type::PointerDown, id, {x, y}, true});
+}
+
+void Harness::PointerUp(float x, float y, int id) {
+  backend_->Queue({engine::InputEvent::Type::PointerUp, id, {x, y}, true});
+}
+
+bool Harness::LogContains(const std::string& text) const {
+  for (const auto& line : log_)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace testing_support

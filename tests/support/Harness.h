@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
+
+namespace testing_support {
+
+// A headless game for one test: frames of 1/60 s, no window, a log that the test
+// can read. Points the resources at `assetsDir` (the test fixtures by default).
+class Harness {
+ public:
+  explicit Harness(std::string assetsDir = TOWERPOP_TEST_FIXTURES "/assets");
+  ~Harness();
+
+  engine::Application& app() { return *app_; }
+  engine::World& world() { return app_->world(); }
+  engine::HeadlessBackend& backend() { return *backend_; }
+
+  void Frames(int n);
+  void Seconds(double s);
+  void LoadScene(const std::string& name);  // at once, as a start scene would
+  void Focus(bool focused);
+  void BackKey();
+  void PointerDown(float x, float y, int id = 0);
+  void PointerUp(float x, float y, int id = 0);
+
+  const std::vector<std::string>& log() const { return log_; }
+  bool LogContains(const std::string& text) const;
+  void ClearLog() { log_.clear(); }
+
+ private:
+  engine::HeadlessBackend* backend_ = nullptr;
+  std::unique_ptr<engine::Application> app_;
+  std::vector<std::string> log_;
+};
+
+}  // namespace testing_support
