@@ -15,8 +15,8 @@ class Transform : public Component {
   static constexpr float kPixelsPerUnit = 100.f;
   static void Reflect(FieldSet<Transform>& fields);
 
-  Vec3 localPosition() const { return localPosition_; }
-  void localPosition(Vec3 p) { localPosition_ = p; }
+  virtual Vec3 localPosition() const { return localPosition_; }
+  virtual void localPosition(Vec3 p) { localPosition_ = p; }
   Vec3 localEulerAngles() const { return localEuler_; }
   void localEulerAngles(Vec3 e) { localEuler_ = e; }
   Vec3 localScale() const { return localScale_; }

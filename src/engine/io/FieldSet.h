@@ -29,9 +29,10 @@ class FieldSet {
     return *this;
   }
 
-  // A field written through a setter member function.
-  template <class V>
-  FieldSet& Setter(const std::string& name, void (T::*setter)(V)) {
+  // A field written through a setter member function (of T or of a base of T).
+  template <class V, class Base>
+  FieldSet& Setter(const std::string& name, void (Base::*setter)(V)) {
+    static_assert(std::is_base_of_v<Base, T>, "the setter must belong to the component type");
     using Value = std::remove_cvref_t<V>;
     fields_[name] = [setter](T& target, const nlohmann::json& j, LoadContext& ctx) {
       if constexpr (detail::IsRef<Value>::value) {
