@@ -17,20 +17,16 @@ struct Options {
   int frames = 0;
   std::string scene;
   std::string dataDir;
-  std::string assetsDir;
+  std::vector<std::string> assetsDirs;
 };
 
-std::string DefaultAssetsDir() {
-  // An installed game keeps its assets beside the executable; a build runs from
-  // the source tree's.
-  std::error_code ec;
-  auto beside = std::filesystem::current_path(ec) / "assets";
-  if (std::filesystem::is_directory(beside / "Scenes", ec)) return beside.string();
-  return TOWERPOP_SOURCE_ASSETS;
+std::vector<std::string> DefaultAssetsDirs() {
+  // A build runs from the source tree's assets plus the ones it rendered (sounds).
+  return {TOWERPOP_SOURCE_ASSETS, TOWERPOP_GENERATED_ASSETS};
 }
 
 int RunHeadless(const Options& options) {
-  engine::ApplicationConfig config{options.assetsDir, options.scene, 60};
+  engine::ApplicationConfig config{options.assetsDirs, options.scene, 60};
   engine::Application app(std::make_unique<engine::HeadlessBackend>(), config);
   app.Start();
   for (int i = 0; i < options.frames && !app.quitRequested(); ++i) app.RunFrame();
@@ -48,14 +44,14 @@ int Launcher::Main(int argc, char** argv) {
   cli.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
   cli.add_option("--scene", options.scene, "Start in this scene instead of the first one");
   cli.add_option("--data-dir", options.dataDir, "Keep the player's data in this folder");
-  cli.add_option("--assets", options.assetsDir, "Load the assets from this folder");
+  cli.add_option("--assets", options.assetsDirs, "Load the assets from these folders");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     int code = cli.exit(e);
     return e.get_exit_code() == 0 ? code : 2;
   }
-  if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
+  if (options.assetsDirs.empty()) options.assetsDirs = DefaultAssetsDirs();
   if (!options.headless) {
     std::cerr << "the window is not available yet; run with --headless\n";
     return 2;

@@ -11,7 +11,7 @@ Harness::Harness(std::string assetsDir) {
   engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { log_.push_back(line); });
   auto backend = std::make_unique<engine::HeadlessBackend>();
   backend_ = backend.get();
-  app_ = std::make_unique<engine::Application>(std::move(backend), engine::ApplicationConfig{assetsDir, "", 60});
+  app_ = std::make_unique<engine::Application>(std::move(backend), engine::ApplicationConfig{{assetsDir}, "", 60});
 }
 
 Harness::~Harness() {

@@ -17,7 +17,7 @@ Application::Application(std::unique_ptr<Backend> backend, ApplicationConfig con
   world_ = std::make_unique<World>();
   input_ = std::make_unique<Input>();
   focused_ = backend_->initialFocus();
-  if (!config_.assetsDir.empty()) Resources::SetRoot(config_.assetsDir);
+  if (!config_.assetsDirs.empty()) Resources::SetRoots(config_.assetsDirs);
   SceneManager::ReloadSceneList();
 }
 

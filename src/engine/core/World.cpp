@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorldSystems.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ World::World() : routines_(time_), previous_(current) {
   activeScene_ = active_.get();
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   current = this;
+  WorldSystems::InstallAll(*this);
 }
 
 World::~World() {

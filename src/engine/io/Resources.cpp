@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Index {
-  std::string root;
+  std::vector<std::string> roots;
   // resource path → (extension, file)
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> files;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
@@ -25,21 +25,25 @@ Index& TheIndex() {
   return index;
 }
 
-void Rebuild(Index& index) {
-  index.files.clear();
-  index.cache.clear();
+void IndexFolder(Index& index, const std::string& root) {
   std::error_code ec;
-  if (index.root.empty() || !fs::is_directory(index.root, ec)) return;
-  for (auto it = fs::recursive_directory_iterator(index.root, ec); it != fs::recursive_directory_iterator();
+  if (root.empty() || !fs::is_directory(root, ec)) return;
+  for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
        it.increment(ec)) {
     if (ec) break;
     if (!it->is_regular_file(ec)) continue;
-    std::string rel = fs::relative(it->path(), index.root, ec).generic_string();
+    std::string rel = fs::relative(it->path(), root, ec).generic_string();
     auto slash = rel.rfind('/');
     auto dot = rel.find('.', slash == std::string::npos ? 0 : slash + 1);
-    if (dot == std::string::npos || dot == 0) continue;
+    if (dot == std::string::npos || dot == 0 || dot == slash + 1) continue;
     index.files[rel.substr(0, dot)].push_back({rel.substr(dot + 1), it->path().generic_string()});
   }
+}
+
+void Rebuild(Index& index) {
+  index.files.clear();
+  index.cache.clear();
+  for (const auto& root : index.roots) IndexFolder(index, root);
 }
 
 bool RegisterTextLoader() {
@@ -57,13 +61,15 @@ std::map<std::type_index, std::vector<Resources::ErasedLoader>>& Resources::Load
   return loaders;
 }
 
-void Resources::SetRoot(const std::string& assetsDir) {
+void Resources::SetRoot(const std::string& assetsDir) { SetRoots({assetsDir}); }
+
+void Resources::SetRoots(const std::vector<std::string>& assetsDirs) {
   (void)textLoaderRegistered;
-  TheIndex().root = assetsDir;
+  TheIndex().roots = assetsDirs;
   Rebuild(TheIndex());
 }
 
-const std::string& Resources::root() { return TheIndex().root; }
+const std::vector<std::string>& Resources::roots() { return TheIndex().roots; }
 
 void Resources::ClearCache() { TheIndex().cache.clear(); }
 

@@ -23,7 +23,10 @@ class Resources {
 
   // Points the resources at an assets folder and indexes it (tests use fixtures).
   static void SetRoot(const std::string& assetsDir);
-  static const std::string& root();
+  // Several folders seen as one tree: the shipped assets and those the build
+  // renders (the sounds). On a clash the earlier folder wins.
+  static void SetRoots(const std::vector<std::string>& assetsDirs);
+  static const std::vector<std::string>& roots();
 
   template <class T>
   static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader) {
