@@ -280,7 +280,8 @@ void World::RunPendingStarts() {
     for (Component* c : batch) {
       if (!c) continue;
       c->startQueued_ = false;
-      if (c->started_ || c->destroying_) continue;
+      // An object already queued for destruction (say, from its own Awake) never begins.
+      if (c->started_ || c->destroying_ || c->destroyQueued_ || c->gameObject()->destroyQueued_) continue;
       if (!c->enabled_ || !c->gameObject()->activeInHierarchy()) continue;  // runs on its next enable
       c->started_ = true;
       Guard(c, "Start", [c] { c->Start(); });

@@ -49,6 +49,10 @@ template <class T>
 struct IsVector<std::vector<T>> : std::true_type {
   using Element = T;
 };
+template <class T>
+struct IsRefList : std::false_type {};
+template <class T>
+struct IsRefList<std::vector<Ref<T>>> : std::true_type {};
 }  // namespace detail
 
 template <>

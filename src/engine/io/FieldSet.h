@@ -64,7 +64,7 @@ class FieldSet {
         ctx.field(field);
         AssignNow(out, j, ctx);
       });
-    } else if constexpr (detail::IsVector<V>::value && detail::IsRef<typename detail::IsVector<V>::Element>::value) {
+    } else if constexpr (detail::IsRefList<V>::value) {
       if (!j.is_array()) ctx.Fail("expected a list of object paths");
       out.assign(j.size(), {});
       for (std::size_t i = 0; i < j.size(); ++i) Assign(out[i], j[i], ctx);

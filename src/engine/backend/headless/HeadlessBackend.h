@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/core/DateTime.h"
 
 namespace engine {
 
@@ -12,15 +13,22 @@ namespace engine {
 // Tests and scripts queue the input a player would make.
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(double frameTime = 1.0 / 60.0) : frameTime_(frameTime) {}
+  // The wall clock starts at the host's time and moves with the simulated frames.
+  explicit HeadlessBackend(double frameTime = 1.0 / 60.0);
+  ~HeadlessBackend() override;
 
-  double Now() override { return frames_ * frameTime_; }
+  double Now() override { return simulatedSeconds(); }
+  double simulatedSeconds() const { return frames_ * frameTime_; }
   void PollEvents(std::vector<InputEvent>& out) override;
   void Present(const DrawList& list) override;
   void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
 
   void Queue(InputEvent event) { queued_.push_back(event); }
   double frameTime() const { return frameTime_; }
+  // Moves or sets the wall clock alone (simulated time goes on as before).
+  void MoveWallClock(double seconds) { wallOffset_ += seconds; }
+  void SetWallClock(DateTime at);
+  DateTime WallNow() const;
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   std::size_t presentedFrames() const { return presented_; }
 
@@ -31,6 +39,8 @@ class HeadlessBackend : public Backend {
   std::deque<InputEvent> queued_;
   std::vector<std::string> openedUrls_;
   std::size_t presented_ = 0;
+  DateTime wallStart_;
+  double wallOffset_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/io/Prefab.h"
+#include "engine/io/Resources.h"
+#include "engine/io/SceneManager.h"
+#include "support/Harness.h"
+#include "support/Probe.h"
+
+using testing_support::Harness;
+using testing_support::Linker;
+using testing_support::Probe;
+
+namespace {
+
+std::vector<std::string>& J() { return Probe::Journal(); }
+
+TEST(SceneLoadTest, WakesDepthFirstInFileOrderThenStartsBeforeTheFirstUpdate) {
+  Harness h;
+  J().clear();
+  std::vector<std::string> atLoad;
+  auto sub = h.world().sceneLoaded.Subscribe([&](const engine::Scene& s) { atLoad.push_back(s.name()); });
+  h.LoadScene("Lifecycle");
+  EXPECT_EQ(J(), (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable",
+                                           "other.Awake", "other.OnEnable", "placed.Awake", "placed.OnEnable"}));
+  EXPECT_EQ(atLoad, (std::vector<std::string>{"Lifecycle"}));
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 1);
+  J().clear();
+  h.Frames(1);
+  EXPECT_EQ(J().front(), "root.Start");
+}
+
+TEST(SceneLoadTest, ResolvesReferencesAndAppliesPrefabOverrides) {
+  Harness h;
+  h.LoadScene("Lifecycle");
+  auto* linker = engine::GameObject::Find("Root")->GetComponent<Linker>();
+  ASSERT_TRUE(linker->target);
+  EXPECT_EQ(linker->target->path(), "Root/Child");
+  EXPECT_EQ(linker->probe->tag, "other");
+  auto* placed = engine::GameObject::Find("Placed");
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->GetComponents<Probe>().size(), 1u);  // the override changed the prefab's probe
+  EXPECT_EQ(placed->GetComponent<Probe>()->tag, "placed");
+  EXPECT_FALSE(placed->FindChild("Inner")->activeSelf());
+  EXPECT_FLOAT_EQ(placed->transform()->localPosition().x, 1.f);
+}
+
+TEST(SceneLoadTest, LoadReplacesAtTheEndOfTheFrameAndKeepsSurvivors) {
+  Harness h;
+  h.LoadScene("Lifecycle");
+  auto* keeper = engine::GameObject::Create("__Keeper");
+  engine::DontDestroyOnLoad(keeper);
+  engine::Ref<engine::GameObject> root(engine::GameObject::Find("Root"));
+  EXPECT_TRUE(engine::SceneManager::LoadScene("Empty"));
+  EXPECT_FALSE(engine::SceneManager::LoadScene("Lifecycle"));  // one load pending at a time
+  EXPECT_TRUE(h.LogContains("already loading"));
+  EXPECT_TRUE(root);
+  h.Frames(1);
+  EXPECT_FALSE(root);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Empty");
+  EXPECT_EQ(engine::GameObject::Find("__Keeper"), keeper);
+}
+
+TEST(SceneLoadTest, AsyncLoadLandsAFrameLater) {
+  Harness h;
+  h.LoadScene("Lifecycle");
+  engine::SceneManager::LoadSceneAsync("Empty");
+  h.Frames(1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Lifecycle");
+  h.Frames(1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Empty");
+}
+
+struct BrokenCase {
+  const char* scene;
+  const char* message;
+};
+
+class BrokenSceneTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenSceneTest, IsAClearMessageNamingTheFileAndObject) {
+  Harness h;
+  EXPECT_FALSE(engine::SceneManager::LoadNow(GetParam().scene));
+  EXPECT_TRUE(h.LogContains(GetParam().message)) << (h.log().empty() ? "" : h.log().back());
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->rootCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BrokenSceneTest,
+    ::testing::Values(BrokenCase{"UnknownType", "UnknownType.scene.json: object A/B: unknown component type \"NoSuchThing\""},
+                      BrokenCase{"BadField", "BadField.scene.json: object A: component Probe has no field \"colour\""},
+                      BrokenCase{"BadValue", "BadValue.scene.json: object A: field Probe.tag: expected text"},
+                      BrokenCase{"Dangling", "Dangling.scene.json: object A: field Linker.target: no object at \"A/Nope\""},
+                      BrokenCase{"Syntax", "Syntax.scene.json:3:"},
+                      BrokenCase{"Missing", "no scene named \"Missing\""}));
+
+TEST(PrefabTest, InstantiateNamesTheRootAfterThePrefabAndPlacesItBeforeAwake) {
+  Harness h;
+  auto prefab = engine::Resources::Load<engine::Prefab>("Prefabs/Thing");
+  ASSERT_TRUE(prefab);
+  EXPECT_EQ(engine::Resources::Load<engine::Prefab>("Prefabs/Thing"), prefab);  // cached
+  auto* a = engine::Instantiate(prefab, {5, 0, 10}, {0, 0, 90});
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->name(), "Thing");
+  EXPECT_FLOAT_EQ(a->transform()->position().z, 10.f);
+  EXPECT_EQ(engine::GameObject::Create()->name(), "GameObject");
+}
+
+TEST(FindTest, PathsAddressSameNamedSiblingsByIndex) {
+  Harness h;
+  auto* root = engine::GameObject::Create("Board");
+  for (int i = 0; i < 3; ++i) engine::GameObject::Create("Row", root)->AddComponent<Probe>()->tag = std::to_string(i);
+  EXPECT_EQ(engine::GameObject::Find("Board/Row")->GetComponent<Probe>()->tag, "0");
+  EXPECT_EQ(engine::GameObject::Find("Board/Row[2]")->GetComponent<Probe>()->tag, "2");
+  EXPECT_EQ(engine::GameObject::Find("Board/Row[3]"), nullptr);
+  root->child(2)->SetSiblingIndex(0);
+  EXPECT_EQ(engine::GameObject::Find("Board/Row")->GetComponent<Probe>()->tag, "2");
+  EXPECT_EQ(root->child(0)->GetSiblingIndex(), 0);
+}
+
+}  // namespace
