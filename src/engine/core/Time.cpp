@@ -35,10 +35,8 @@ void Time::timeScale(float scale) { Current().scale_ = std::max(0.f, scale); }
 std::int64_t Time::frameCount() { return Current().frameCount_; }
 
 int Time::BeginFrame(double realNow) {
-  if (!started_) {
-    started_ = true;
-    lastReal_ = realNow;
-  }
+  // The clock starts at 0 with the app, so the first frame lasts as long as the
+  // start-up took (capped like any other frame).
   unscaledDelta_ = std::clamp(realNow - lastReal_, 0.0, kMaxDelta);
   lastReal_ = realNow;
   realtime_ = realNow;

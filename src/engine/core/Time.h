@@ -44,7 +44,6 @@ class Time {
   double scale_ = 1;
   std::int64_t frameCount_ = 0;
   bool inFixedStep_ = false;
-  bool started_ = false;
   Time* previous_ = nullptr;
 };
 

@@ -115,10 +115,10 @@ TEST(RoutineTest, SecondsWaitsFollowScaledAndRealTime) {
   std::vector<std::string> marks;
   for (auto& s : r->steps)
     if (s.rfind("late", 0) != 0) marks.push_back(s);
-  // 60 frames of 1/60 s make one real second; at half speed, two are needed.
+  // Frames 0..59 make one real second; at half speed, two are needed.
   ASSERT_EQ(marks.size(), 2u);
-  EXPECT_EQ(marks[0], "real@60");
-  EXPECT_EQ(marks[1], "scaled@120");
+  EXPECT_EQ(marks[0], "real@59");
+  EXPECT_EQ(marks[1], "scaled@119");
 }
 
 TEST(RoutineTest, DeactivationEndsRoutinesAndReactivationDoesNotResumeThem) {
@@ -198,10 +198,10 @@ TEST_P(FixedStepTest, RunsOneStepPerFixedDeltaOfScaledTime) {
   EXPECT_EQ(c->steps, GetParam().expectedSteps);
 }
 
-// The first frame has no elapsed time; a stall longer than 1/3 s counts as 1/3 s.
+// Every frame lasts its frame time; a stall longer than 1/3 s counts as 1/3 s.
 INSTANTIATE_TEST_SUITE_P(Steps, FixedStepTest,
-                         ::testing::Values(FixedCase{1.0 / 60, 61, 50}, FixedCase{0.02, 11, 10},
-                                           FixedCase{0.05, 3, 5}, FixedCase{2.0, 2, 16}));
+                         ::testing::Values(FixedCase{1.0 / 60, 61, 50}, FixedCase{0.02, 11, 11},
+                                           FixedCase{0.05, 3, 7}, FixedCase{2.0, 2, 33}));
 
 TEST(RoutineTest, FixedStepWaitsResumeAfterFixedUpdate) {
   auto backend = std::make_unique<engine::HeadlessBackend>(0.04);
@@ -215,7 +215,7 @@ TEST(RoutineTest, FixedStepWaitsResumeAfterFixedUpdate) {
     }
   }(&resumes));
   for (int i = 0; i < 3; ++i) app.RunFrame();
-  EXPECT_EQ(resumes, 4);  // two fixed steps in each of the two frames after the first
+  EXPECT_EQ(resumes, 6);  // two fixed steps in each frame
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
+#include <cmath>
+
 #include "engine/core/WallClock.h"
 
 namespace engine {
@@ -10,14 +12,25 @@ HeadlessBackend::HeadlessBackend(double frameTime) : frameTime_(frameTime), wall
 
 HeadlessBackend::~HeadlessBackend() { WallClock::SetSource({}); }
 
-DateTime HeadlessBackend::WallNow() const { return wallStart_.AddSeconds(simulatedSeconds() + wallOffset_); }
+std::int64_t HeadlessBackend::simulatedMicros() const {
+  return static_cast<std::int64_t>(std::llround(simulatedSeconds() * 1e6));
+}
 
-void HeadlessBackend::SetWallClock(DateTime at) { wallOffset_ = at.SecondsSince(wallStart_) - simulatedSeconds(); }
+DateTime HeadlessBackend::WallNow() const {
+  return DateTime::FromMicros(wallStart_.micros() + simulatedMicros() + wallOffsetMicros_);
+}
+
+void HeadlessBackend::SetWallClock(DateTime at) {
+  wallOffsetMicros_ = at.micros() - wallStart_.micros() - simulatedMicros();
+}
+
+void HeadlessBackend::MoveWallClock(double seconds) {
+  wallOffsetMicros_ += static_cast<std::int64_t>(std::llround(seconds * 1e6));
+}
 
 void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
-  // The first frame starts the clock; every later one is one frame time on.
-  if (!first_) ++frames_;
-  first_ = false;
+  // Each frame lasts one frame time, the first one too.
+  ++frames_;
   while (!queued_.empty()) {
     out.push_back(queued_.front());
     queued_.pop_front();

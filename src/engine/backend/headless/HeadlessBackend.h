@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ class HeadlessBackend : public Backend {
   void Queue(InputEvent event) { queued_.push_back(event); }
   double frameTime() const { return frameTime_; }
   // Moves or sets the wall clock alone (simulated time goes on as before).
-  void MoveWallClock(double seconds) { wallOffset_ += seconds; }
+  void MoveWallClock(double seconds);
   void SetWallClock(DateTime at);
   DateTime WallNow() const;
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
@@ -35,12 +36,12 @@ class HeadlessBackend : public Backend {
  private:
   double frameTime_;
   long long frames_ = 0;
-  bool first_ = true;
   std::deque<InputEvent> queued_;
   std::vector<std::string> openedUrls_;
   std::size_t presented_ = 0;
   DateTime wallStart_;
-  double wallOffset_ = 0;
+  std::int64_t wallOffsetMicros_ = 0;  // whole microseconds, so moves add up exactly
+  std::int64_t simulatedMicros() const;
 };
 
 }  // namespace engine

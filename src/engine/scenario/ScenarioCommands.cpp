@@ -1,0 +1,166 @@
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/io/ComponentRegistry.h"
+#include "engine/io/SceneManager.h"
+#include "engine/scenario/ScenarioDriver.h"
+#include "engine/ui/Text.h"
+
+// The driver's own commands: time, input, the clock, restarts and expectations
+// on the object tree. Record, tap-by-path and screenshot commands live beside
+// the modules they need.
+namespace engine {
+namespace {
+
+using Args = ScenarioDriver::Args;
+using namespace scenario;
+
+void PointerEvent(ScenarioContext& ctx, InputEvent::Type type, float x, float y) {
+  ctx.backend().Queue({type, 0, {x, y}, true});
+}
+
+void Frames(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 1, "frames N");
+  int n = ToInt(a[0]);
+  if (n < 0) throw ScenarioError("frames cannot be negative");
+  ctx.RunFrames(n);
+}
+
+void Wait(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 1, "wait SECONDS");
+  double s = ToSeconds(a[0]);
+  if (s < 0) throw ScenarioError("cannot wait a negative time");
+  ctx.RunSeconds(s);
+}
+
+void TapAt(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 2, "tap-at X Y");
+  float x = static_cast<float>(ToSeconds(a[0])), y = static_cast<float>(ToSeconds(a[1]));
+  PointerEvent(ctx, InputEvent::Type::PointerDown, x, y);
+  ctx.RunFrames(1);
+  PointerEvent(ctx, InputEvent::Type::PointerUp, x, y);
+  ctx.RunFrames(1);
+}
+
+void Drag(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 5, "drag X1 Y1 X2 Y2 SECONDS");
+  Vec2 from{static_cast<float>(ToSeconds(a[0])), static_cast<float>(ToSeconds(a[1]))};
+  Vec2 to{static_cast<float>(ToSeconds(a[2])), static_cast<float>(ToSeconds(a[3]))};
+  int steps = std::max(1, static_cast<int>(std::ceil(ToSeconds(a[4]) / ctx.backend().frameTime())));
+  PointerEvent(ctx, InputEvent::Type::PointerDown, from.x, from.y);
+  ctx.RunFrames(1);
+  for (int i = 1; i <= steps; ++i) {
+    Vec2 p = Vec2::Lerp(from, to, static_cast<float>(i) / steps);
+    PointerEvent(ctx, InputEvent::Type::PointerMove, p.x, p.y);
+    ctx.RunFrames(1);
+  }
+  PointerEvent(ctx, InputEvent::Type::PointerUp, to.x, to.y);
+  ctx.RunFrames(1);
+}
+
+void Back(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 0, "back");
+  ctx.backend().Queue({InputEvent::Type::BackKey, 0, {}, true});
+  ctx.RunFrames(1);
+}
+
+void Focus(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 1, "focus on|off");
+  InputEvent e;
+  e.type = InputEvent::Type::Focus;
+  e.focus = ToBool(a[0]);
+  ctx.backend().Queue(e);
+  ctx.RunFrames(1);
+}
+
+void Clock(ScenarioContext& ctx, const Args& a) {
+  if (a.size() == 1 && (a[0][0] == '+' || a[0][0] == '-')) {
+    ctx.backend().MoveWallClock(ToSeconds(a[0]));
+    return;
+  }
+  if (a.size() != 2) throw ScenarioError("usage: clock +S | clock -S | clock YYYY-MM-DD HH:MM:SS");
+  auto at = DateTime::Parse(a[0] + " " + a[1]);
+  if (!at) throw ScenarioError("not a date and time: " + a[0] + " " + a[1]);
+  ctx.backend().SetWallClock(*at);
+}
+
+void Restart(ScenarioContext& ctx, const Args& a) {
+  if (a.size() > 1) throw ScenarioError("usage: restart [+S]");
+  double s = a.empty() ? 0 : ToSeconds(a[0]);
+  if (s < 0) throw ScenarioError("restart cannot move the clock back");
+  ctx.Restart(s);
+}
+
+void ExpectScene(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 1, "expect scene NAME");
+  const std::string& actual = SceneManager::GetActiveScene()->name();
+  if (actual != a[0]) ctx.Fail("scene is \"" + actual + "\", expected \"" + a[0] + "\"");
+}
+
+void ExpectActive(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 2, "expect active PATH true|false");
+  bool want = ToBool(a[1]);
+  GameObject* o = GameObject::Find(a[0]);
+  bool actual = o && o->activeInHierarchy();
+  if (actual != want) ctx.Fail(a[0] + (o ? " is " : " (absent) is ") + (actual ? "active" : "not active"));
+}
+
+void ExpectText(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 3, "expect text PATH OP \"TEXT\"");
+  Text* text = ctx.Object(a[0])->GetComponentInChildren<Text>(true);
+  if (!text) throw ScenarioError(a[0] + " has no text");
+  if (!Compare(text->text(), a[1], a[2])) ctx.Fail("text of " + a[0] + " is \"" + text->text() + "\"");
+}
+
+void ExpectQuit(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 0, "expect quit");
+  if (!ctx.quitByItself()) ctx.Fail("the game has not quit");
+}
+
+void PrintTree(ScenarioContext& ctx, GameObject* o, int depth) {
+  std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+  line += o->name();
+  if (!o->activeSelf()) line += " (inactive)";
+  line += " [";
+  for (int i = 1; i < o->componentCount(); ++i) line += (i > 1 ? ", " : "") + ComponentRegistry::NameOf(*o->componentAt(i));
+  ctx.out() << line << "]\n";
+  for (int i = 0; i < o->childCount(); ++i) PrintTree(ctx, o->child(i), depth + 1);
+}
+
+void PrintTreeCommand(ScenarioContext& ctx, const Args& a) {
+  if (a.size() > 1) throw ScenarioError("usage: print tree [PATH]");
+  if (a.size() == 1) {
+    PrintTree(ctx, ctx.Object(a[0]), 0);
+    return;
+  }
+  for (Scene* scene : World::Current().loadedScenes())
+    for (int i = 0; i < scene->rootCount(); ++i) PrintTree(ctx, scene->root(i), 0);
+}
+
+void PrintScene(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 0, "print scene");
+  ctx.out() << "scene " << SceneManager::GetActiveScene()->name() << "\n";
+}
+
+const bool registered = [] {
+  ScenarioDriver::RegisterCommand("frames", "frames N", Frames);
+  ScenarioDriver::RegisterCommand("wait", "wait SECONDS", Wait);
+  ScenarioDriver::RegisterCommand("tap-at", "tap-at X Y", TapAt);
+  ScenarioDriver::RegisterCommand("drag", "drag X1 Y1 X2 Y2 SECONDS", Drag);
+  ScenarioDriver::RegisterCommand("back", "back", Back);
+  ScenarioDriver::RegisterCommand("focus", "focus on|off", Focus);
+  ScenarioDriver::RegisterCommand("clock", "clock +S | clock -S | clock YYYY-MM-DD HH:MM:SS", Clock);
+  ScenarioDriver::RegisterCommand("restart", "restart [+S]", Restart);
+  ScenarioDriver::RegisterCommand("expect scene", "expect scene NAME", ExpectScene);
+  ScenarioDriver::RegisterCommand("expect active", "expect active PATH true|false", ExpectActive);
+  ScenarioDriver::RegisterCommand("expect text", "expect text PATH OP \"TEXT\"", ExpectText);
+  ScenarioDriver::RegisterCommand("expect quit", "expect quit", ExpectQuit);
+  ScenarioDriver::RegisterCommand("print tree", "print tree [PATH]", PrintTreeCommand);
+  ScenarioDriver::RegisterCommand("print scene", "print scene", PrintScene);
+  return true;
+}();
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/scenario/ScenarioDriver.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scenario/ScenarioScript.h"
+
+namespace engine {
+
+std::map<std::string, ScenarioDriver::Entry>& ScenarioDriver::Commands() {
+  static std::map<std::string, Entry> commands;
+  return commands;
+}
+
+void ScenarioDriver::RegisterCommand(const std::string& name, const std::string& usage, Command command) {
+  Commands()[name] = Entry{usage, std::move(command)};
+}
+
+std::string ScenarioDriver::Usage() {
+  std::string out;
+  for (const auto& [name, entry] : Commands()) out += "  " + entry.usage + "\n";
+  return out;
+}
+
+int ScenarioDriver::Run(const std::string& scriptFile, ScenarioContext::Start start, std::ostream& out) {
+  std::ifstream in(scriptFile, std::ios::binary);
+  if (!in) {
+    out << scriptFile << ": cannot be read\n";
+    return 2;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return RunText(text.str(), std::move(start), out);
+}
+
+int ScenarioDriver::RunText(const std::string& script, ScenarioContext::Start start, std::ostream& out) {
+  std::vector<ScenarioLine> lines;
+  std::string error;
+  if (!ScenarioScript::Parse(script, lines, error)) {
+    out << "script error: " << error << "\n";
+    return 2;
+  }
+  ScenarioContext ctx(std::move(start), out);
+  bool quitSeen = false;  // after `expect quit`, only restart may follow
+  for (const ScenarioLine& line : lines) {
+    ctx.line(line.number);
+    const std::string& name = line.words.front();
+    Args args(line.words.begin() + 1, line.words.end());
+    if (ctx.quitByItself() && !quitSeen) {
+      if (!(name == "expect" && !args.empty() && args[0] == "quit")) {
+        out << "line " << line.number << ": FAILED: the game quit by itself before this line\n";
+        return 1;
+      }
+    }
+    if (quitSeen && name != "restart") {
+      out << "script error: line " << line.number << ": after `expect quit` only `restart` may follow\n";
+      return 2;
+    }
+    std::string key = name;
+    if ((name == "expect" || name == "print") && !args.empty()) {
+      key = name + " " + args[0];
+      args.erase(args.begin());
+    }
+    auto it = Commands().find(key);
+    if (it == Commands().end()) {
+      out << "script error: line " << line.number << ": unknown command \"" << line.text << "\"\n";
+      return 2;
+    }
+    try {
+      it->second.command(ctx, args);
+    } catch (const ScenarioError& e) {
+      out << "script error: line " << line.number << ": " << e.what() << "\n";
+      return 2;
+    }
+    if (key == "expect quit") quitSeen = ctx.quitByItself();
+    if (key == "restart") quitSeen = false;
+  }
+  if (ctx.quitByItself() && !quitSeen) {
+    out << "FAILED: the game quit by itself at the end of the script without `expect quit`\n";
+    return 1;
+  }
+  return ctx.failures() == 0 ? 0 : 1;
+}
+
+namespace scenario {
+
+int ToInt(const std::string& word) {
+  std::size_t used = 0;
+  int value = 0;
+  try {
+    value = std::stoi(word, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != word.size()) throw ScenarioError("expected a whole number, got \"" + word + "\"");
+  return value;
+}
+
+double ToSeconds(const std::string& word) {
+  std::size_t used = 0;
+  double value = 0;
+  try {
+    value = std::stod(word, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != word.size() || value != value) throw ScenarioError("expected seconds, got \"" + word + "\"");
+  return value;
+}
+
+bool ToBool(const std::string& word) {
+  if (word == "true" || word == "on") return true;
+  if (word == "false" || word == "off") return false;
+  throw ScenarioError("expected true or false, got \"" + word + "\"");
+}
+
+namespace {
+bool IsWhole(const std::string& s) {
+  std::size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+  if (i >= s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+  return true;
+}
+
+// Compares two whole numbers of any length: -1, 0 or 1.
+int CompareWhole(std::string a, std::string b) {
+  auto sign = [](std::string& s) {
+    bool negative = s[0] == '-';
+    if (s[0] == '-' || s[0] == '+') s.erase(0, 1);
+    s.erase(0, std::min(s.find_first_not_of('0'), s.size() - 1));
+    return negative && s != "0";
+  };
+  bool na = sign(a), nb = sign(b);
+  if (na != nb) return na ? -1 : 1;
+  int mag = a.size() != b.size() ? (a.size() < b.size() ? -1 : 1) : a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+  return na ? -mag : mag;
+}
+}  // namespace
+
+bool Compare(const std::string& a, const std::string& op, const std::string& b) {
+  int c = IsWhole(a) && IsWhole(b) ? CompareWhole(a, b) : (a < b ? -1 : (a == b ? 0 : 1));
+  if (op == "==") return c == 0;
+  if (op == "!=") return c != 0;
+  if (op == "<") return c < 0;
+  if (op == "<=") return c <= 0;
+  if (op == ">") return c > 0;
+  if (op == ">=") return c >= 0;
+  throw ScenarioError("unknown comparison \"" + op + "\" (one of == != < <= > >=)");
+}
+
+void NeedArgs(const ScenarioDriver::Args& args, std::size_t count, const std::string& usage) {
+  if (args.size() != count) throw ScenarioError("usage: " + usage);
+}
+
+}  // namespace scenario
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/scenario/ScenarioContext.h"
+
+namespace engine {
+
+// Runs a scenario script against the headless game: one command a line, with
+// expectations checked on the live game. Exit codes: 0 every expectation held,
+// 1 one failed (each failure printed with its line), 2 a script error.
+// The game may add commands of its own (the engine knows no game: this is the hook).
+class ScenarioDriver {
+ public:
+  using Args = std::vector<std::string>;
+  using Command = std::function<void(ScenarioContext&, const Args&)>;
+
+  static void RegisterCommand(const std::string& name, const std::string& usage, Command command);
+  // The usage lines of every command, for --help and error messages.
+  static std::string Usage();
+
+  static int Run(const std::string& scriptFile, ScenarioContext::Start start, std::ostream& out);
+  static int RunText(const std::string& script, ScenarioContext::Start start, std::ostream& out);
+
+ private:
+  struct Entry {
+    std::string usage;
+    Command command;
+  };
+  static std::map<std::string, Entry>& Commands();
+};
+
+// Helpers for command implementations.
+namespace scenario {
+int ToInt(const std::string& word);
+double ToSeconds(const std::string& word);
+bool ToBool(const std::string& word);
+// `a OP b` where OP is == != < <= > >=; whole numbers (any length) compare as
+// integers, anything else as text.
+bool Compare(const std::string& a, const std::string& op, const std::string& b);
+void NeedArgs(const ScenarioDriver::Args& args, std::size_t count, const std::string& usage);
+}  // namespace scenario
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "engine/io/SceneManager.h"
+#include "engine/scenario/ScenarioDriver.h"
+
+namespace {
+
+// Quits the game by itself after a few frames, as a quit dialog's yes would.
+class QuitsSoon : public engine::Component {
+ public:
+  int frames = 0;
+
+ protected:
+  void Update() override {
+    if (++frames == 3) engine::Application::Quit();
+  }
+};
+
+struct ScriptRun {
+  int code;
+  std::string output;
+};
+
+// Starts the fixture game at its first scene; counts the starts.
+ScriptRun RunScript(const std::string& script, int* starts = nullptr) {
+  engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
+  std::ostringstream out;
+  int code = engine::ScenarioDriver::RunText(
+      script,
+      [starts](const engine::DateTime& wall) {
+        if (starts) ++*starts;
+        auto backend = std::make_unique<engine::HeadlessBackend>();
+        backend->SetWallClock(wall);
+        auto app = std::make_unique<engine::Application>(
+            std::move(backend), engine::ApplicationConfig{{TOWERPOP_TEST_FIXTURES "/assets"}, "", 60});
+        app->Start();
+        return app;
+      },
+      out);
+  engine::Log::SetSink({});
+  return {code, out.str()};
+}
+
+struct ExitCase {
+  const char* name;
+  const char* script;
+  int code;
+  const char* output;
+};
+
+class ScenarioExitTest : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ScenarioExitTest, EndsWithTheRightCodeAndSaysWhy) {
+  ScriptRun r = RunScript(GetParam().script);
+  EXPECT_EQ(r.code, GetParam().code) << r.output;
+  EXPECT_NE(r.output.find(GetParam().output), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, ScenarioExitTest,
+    ::testing::Values(
+        ExitCase{"AllHold", "# comment\nframes 2\nwait 0.5\nexpect scene Empty\nprint scene\n", 0, "scene Empty"},
+        ExitCase{"FailureNamesItsLine", "frames 1\nexpect scene Title\nexpect scene Other\n", 1,
+                 "line 2: FAILED: scene is \"Empty\", expected \"Title\""},
+        ExitCase{"UnknownCommandIsAScriptError", "frames 1\njump 3\n", 2, "line 2: unknown command"},
+        ExitCase{"BadArgumentIsAScriptError", "frames x\n", 2, "line 1: expected a whole number"},
+        ExitCase{"OpenQuoteIsAScriptError", "expect text A == \"open\n", 2, "line 1: a quote is not closed"},
+        ExitCase{"MissingObjectIsAScriptError", "expect text Nope == \"x\"\n", 2, "no object at Nope"},
+        ExitCase{"InactiveObjectIsNotActive", "expect active Nope true\n", 1, "Nope (absent) is not active"},
+        ExitCase{"BadClockIsAScriptError", "clock 2026-02-30 10:00:00\n", 2, "not a date and time"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ScenarioDriverTest, AGameThatQuitsByItselfNeedsExpectQuit) {
+  auto quitter = [](const std::string& rest) {
+    return "frames 1\n" + rest;
+  };
+  // The fixture scenes have no quitting component: add one through a custom command.
+  engine::ScenarioDriver::RegisterCommand("add-quitter", "add-quitter", [](engine::ScenarioContext&, const auto&) {
+    engine::GameObject::Create("q")->AddComponent<QuitsSoon>();
+  });
+  EXPECT_EQ(RunScript(quitter("add-quitter\nframes 10\nexpect scene Empty\n")).code, 1);
+  EXPECT_EQ(RunScript(quitter("add-quitter\nframes 10\nexpect quit\n")).code, 0);
+  EXPECT_EQ(RunScript(quitter("add-quitter\nframes 10\nexpect quit\nframes 1\n")).code, 2);
+  int starts = 0;
+  EXPECT_EQ(RunScript(quitter("add-quitter\nframes 10\nexpect quit\nrestart\nexpect scene Empty\n"), &starts).code, 0);
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(RunScript(quitter("expect quit\n")).code, 1);
+}
+
+TEST(ScenarioDriverTest, TheWallClockGoesOnAcrossARestart) {
+  engine::ScenarioDriver::RegisterCommand("expect-clock", "expect-clock TEXT", [](engine::ScenarioContext& ctx, const auto& a) {
+    if (engine::WallClock::Now().ToString() != a[0] + " " + a[1]) ctx.Fail("clock is " + engine::WallClock::Now().ToString());
+  });
+  ScriptRun r = RunScript(
+      "clock 2026-01-01 10:00:00\nwait 60\nexpect-clock 2026-01-01 10:01:00\nrestart +3600\n"
+      "expect-clock 2026-01-01 11:01:00\nclock -60\nexpect-clock 2026-01-01 11:00:00\n");
+  EXPECT_EQ(r.code, 0) << r.output;
+}
+
+TEST(ScenarioCompareTest, WholeNumbersCompareByValueAtAnyLength) {
+  using engine::scenario::Compare;
+  EXPECT_TRUE(Compare("1000000000000000000000000000001", ">", "999999999999999999999999999999"));
+  EXPECT_TRUE(Compare("-5", "<", "3"));
+  EXPECT_TRUE(Compare("007", "==", "7"));
+  EXPECT_TRUE(Compare("-0", "==", "0"));
+  EXPECT_TRUE(Compare("abc", "<", "abd"));
+  EXPECT_TRUE(Compare("10", "!=", "1e1"));
+}
+
+}  // namespace
