@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/SceneManager.h"
+#include "shell/MonoSingleton.h"
+#include "shell/Singleton.h"
+#include "support/Harness.h"
+
+using testing_support::Harness;
+
+namespace {
+
+class TestManager : public MonoSingleton<TestManager> {
+ public:
+  static int initializations;
+
+ protected:
+  void OnInitialize() override {
+    MonoSingleton::OnInitialize();
+    ++initializations;
+  }
+};
+int TestManager::initializations = 0;
+
+class TestController : public Singleton<TestController> {};
+
+TEST(MonoSingletonTest, CreatesOneHostThatSurvivesLoadsAndInitialisesOnce) {
+  Harness h;
+  TestManager::initializations = 0;
+  TestManager* a = TestManager::instance();
+  EXPECT_EQ(TestManager::instance(), a);
+  EXPECT_EQ(TestManager::initializations, 1);
+  EXPECT_EQ(a->gameObject()->name(), "__TestManager");
+  EXPECT_EQ(a->gameObject()->scene(), h.world().dontDestroyOnLoadScene());
+  engine::SceneManager::LoadScene("Empty");
+  h.Frames(1);
+  EXPECT_EQ(TestManager::instance(), a);
+}
+
+TEST(MonoSingletonTest, APlacedManagerBecomesTheInstanceWithoutSurvivingLoads) {
+  Harness h;
+  TestManager::initializations = 0;
+  auto* placed = engine::GameObject::Create("Managers")->AddComponent<TestManager>();
+  EXPECT_EQ(TestManager::instance(), placed);
+  EXPECT_EQ(TestManager::initializations, 1);
+  engine::Ref<TestManager> ref(placed);
+  engine::SceneManager::LoadScene("Empty");
+  h.Frames(1);
+  EXPECT_FALSE(ref);
+  TestManager* next = TestManager::instance();  // made afresh, initialised again
+  EXPECT_NE(next, nullptr);
+  EXPECT_EQ(next->gameObject()->name(), "__TestManager");
+  EXPECT_EQ(TestManager::initializations, 2);
+}
+
+TEST(MonoSingletonTest, ADuplicateDyingDoesNotTakeTheLiveManagerWithIt) {
+  Harness h;
+  TestManager* live = TestManager::instance();
+  auto* duplicate = engine::GameObject::Create("Stray")->AddComponent<TestManager>();
+  engine::Destroy(duplicate->gameObject());
+  h.Frames(1);
+  EXPECT_EQ(TestManager::instance(), live);
+}
+
+TEST(MonoSingletonTest, ARestartAfterQuitInitialisesAFreshManager) {
+  TestManager::initializations = 0;
+  {
+    Harness h;
+    TestManager::instance();
+    h.app().Shutdown();
+  }
+  Harness h;
+  TestManager::instance();
+  EXPECT_EQ(TestManager::initializations, 2);
+}
+
+TEST(SingletonTest, FindsTheScenesControllerOrMakesABareOneThatDiesWithTheScene) {
+  Harness h;
+  auto* placed = engine::GameObject::Create("UI")->AddComponent<TestController>();
+  EXPECT_EQ(TestController::instance(), placed);
+  engine::SceneManager::LoadScene("Empty");
+  h.Frames(1);
+  TestController* bare = TestController::instance();
+  ASSERT_NE(bare, nullptr);
+  EXPECT_NE(bare, placed);
+  EXPECT_EQ(bare->gameObject()->name(), "GameObject");
+  EXPECT_EQ(bare->gameObject()->scene(), h.world().activeScene());
+}
+
+TEST(SingletonTest, QuitDestroysTheControllersObjectAtOnce) {
+  Harness h;
+  engine::Ref<TestController> c(TestController::instance());
+  h.world().BroadcastQuit();
+  EXPECT_FALSE(c);
+}
+
+}  // namespace
