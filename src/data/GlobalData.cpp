@@ -1,0 +1,3 @@
+#include "data/GlobalData.h"
+
+void GlobalData::ForgetTables() { DataTable::numberSuffix_.reset(); }
