@@ -51,6 +51,8 @@ class ComponentRegistry {
         it->second(static_cast<T&>(c), value, ctx);
         ctx.field("");
       }
+      // A type may refuse a set-up that could never work, naming the object.
+      if constexpr (requires(const T& t, LoadContext& l) { t.Validate(l); }) static_cast<const T&>(c).Validate(ctx);
     };
     Entries()[name] = std::move(e);
     Names()[std::type_index(typeid(T))] = name;
