@@ -77,11 +77,12 @@ TEST(SingletonTest, FindsTheScenesControllerOrMakesABareOneThatDiesWithTheScene)
   Harness h;
   auto* placed = engine::GameObject::Create("UI")->AddComponent<TestController>();
   EXPECT_EQ(TestController::instance(), placed);
+  engine::Ref<TestController> placedRef(placed);
   engine::SceneManager::LoadScene("Empty");
   h.Frames(1);
+  EXPECT_FALSE(placedRef);
   TestController* bare = TestController::instance();
   ASSERT_NE(bare, nullptr);
-  EXPECT_NE(bare, placed);
   EXPECT_EQ(bare->gameObject()->name(), "GameObject");
   EXPECT_EQ(bare->gameObject()->scene(), h.world().activeScene());
 }
