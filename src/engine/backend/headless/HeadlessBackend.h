@@ -3,21 +3,33 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SdlImageInfo.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
 
 namespace engine {
 
 // No window: every frame lasts exactly `frameTime` simulated seconds and nothing
 // sleeps, so 700 simulated seconds take as long as the frames take to compute.
-// Tests and scripts queue the input a player would make.
+// Tests and scripts queue the input a player would make. Text and images are
+// measured with the window's own libraries (they need no display), and sound keeps
+// its state in simulated time.
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(double frameTime = 1.0 / 60.0) : frameTime_(frameTime) {}
+  explicit HeadlessBackend(double frameTime = 1.0 / 60.0)
+      : frameTime_(frameTime), audio_([this] { return Now(); }) {}
 
   double Now() override { return frames_ * frameTime_; }
   void PollEvents(std::vector<InputEvent>& out) override;
   void Present(const DrawList& list) override;
   void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
+
+  FontMetrics* fonts() override { return &fonts_; }
+  ImageInfo* images() override { return &images_; }
+  AudioDevice* audio() override { return &audio_; }
+  TtfFontMetrics& ttfFonts() { return fonts_; }
+  HeadlessAudioDevice& headlessAudio() { return audio_; }
 
   void Queue(InputEvent event) { queued_.push_back(event); }
   double frameTime() const { return frameTime_; }
@@ -31,6 +43,9 @@ class HeadlessBackend : public Backend {
   std::deque<InputEvent> queued_;
   std::vector<std::string> openedUrls_;
   std::size_t presented_ = 0;
+  TtfFontMetrics fonts_;
+  SdlImageInfo images_;
+  HeadlessAudioDevice audio_;
 };
 
 }  // namespace engine
