@@ -20,12 +20,12 @@ MixerAudioDevice::MixerAudioDevice() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-  if (open_) Mix_HaltChannel(-1);
+  if (live()) Mix_HaltChannel(-1);
 }
 
 int MixerAudioDevice::AcquireChannel() {
   int channel = pool_.Acquire();
-  if (open_ && channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(pool_.size());
+  if (live() && channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(pool_.size());
   return channel;
 }
 
@@ -35,19 +35,21 @@ void MixerAudioDevice::ReleaseChannel(int channel) {
 }
 
 void MixerAudioDevice::Play(int channel, const AudioClip& clip, bool loop, float volume) {
-  if (!open_ || !clip.samples()) return;
+  if (!live() || !clip.samples()) return;
   Mix_Volume(channel, MixVolume(volume));
   Mix_PlayChannel(channel, clip.samples(), loop ? -1 : 0);
 }
 
 void MixerAudioDevice::Stop(int channel) {
-  if (open_) Mix_HaltChannel(channel);
+  if (live()) Mix_HaltChannel(channel);
 }
 
 void MixerAudioDevice::SetVolume(int channel, float volume) {
-  if (open_) Mix_Volume(channel, MixVolume(volume));
+  if (live()) Mix_Volume(channel, MixVolume(volume));
 }
 
-bool MixerAudioDevice::IsPlaying(int channel) { return open_ && Mix_Playing(channel) != 0; }
+bool MixerAudioDevice::IsPlaying(int channel) { return live() && Mix_Playing(channel) != 0; }
+
+bool MixerAudioDevice::live() const { return open_ && Mixer::isOpen(); }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ class MixerAudioDevice : public AudioDevice {
   bool IsPlaying(int channel) override;
 
  private:
+  // Someone may have closed the mixer under us (a test, a driver change).
+  bool live() const;
+
   ChannelPool pool_;
   bool open_ = false;
 };
