@@ -2,59 +2,119 @@
 
 #include <CLI/CLI.hpp>
 
-#include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "engine/io/AssetChecks.h"
 
 namespace {
-
-struct Options {
-  bool headless = false;
-  int frames = 0;
-  std::string scene;
-  std::string dataDir;
-  std::vector<std::string> assetsDirs;
-};
 
 std::vector<std::string> DefaultAssetsDirs() {
   // A build runs from the source tree's assets plus the ones it rendered (sounds).
   return {TOWERPOP_SOURCE_ASSETS, TOWERPOP_GENERATED_ASSETS};
 }
 
-int RunHeadless(const Options& options) {
-  engine::ApplicationConfig config{options.assetsDirs, options.scene, 60};
-  engine::Application app(std::make_unique<engine::HeadlessBackend>(), config);
+engine::ApplicationConfig Config(const LaunchOptions& options) {
+  return engine::ApplicationConfig{options.assetsDirs, options.scene, 60};
+}
+
+// Runs frames until the game quits or `frames` have run, then writes the screenshot
+// of the last frame if one was asked for. A window with no frame count runs until it
+// is closed; a headless run does just the frames it is given.
+template <class Backend>
+int RunLoop(engine::Application& app, Backend& backend, const LaunchOptions& options, bool windowed) {
   app.Start();
-  for (int i = 0; i < options.frames && !app.quitRequested(); ++i) app.RunFrame();
+  bool endless = windowed && options.frames == 0;
+  for (int i = 0; (endless || i < options.frames) && !app.quitRequested(); ++i) {
+    app.RunFrame();
+    if (windowed) backend.Pace(engine::Application::targetFrameRate());
+  }
+  int code = 0;
+  if (!options.screenshot.empty() && !engine::Screenshot::Save(app.lastDrawList(), backend.ttfFonts(), options.screenshot))
+    code = 1;
   app.Shutdown();
-  return 0;
+  return code;
+}
+
+int RunHeadless(const LaunchOptions& options) {
+  auto backend = std::make_unique<engine::HeadlessBackend>();
+  auto& ref = *backend;
+  engine::Application app(std::move(backend), Config(options));
+  return RunLoop(app, ref, options, false);
+}
+
+int RunWindowed(const LaunchOptions& options) {
+  engine::SdlBackendOptions windowOptions;
+  windowOptions.fullscreen = options.fullscreen;
+  std::unique_ptr<engine::SdlBackend> backend;
+  try {
+    backend = std::make_unique<engine::SdlBackend>(windowOptions);
+  } catch (const std::runtime_error& e) {
+    std::cerr << e.what() << "\n(run with --headless where there is no display)\n";
+    return 1;
+  }
+  auto& ref = *backend;
+  engine::Application app(std::move(backend), Config(options));
+  return RunLoop(app, ref, options, true);
+}
+
+int CheckAssets(const LaunchOptions& options) {
+  engine::Application app(std::make_unique<engine::HeadlessBackend>(), Config(options));
+  std::vector<std::string> problems = engine::AssetChecks::RunAll();
+  for (const auto& p : problems) std::cerr << p << "\n";
+  std::cout << (problems.empty() ? "assets: all good" : "assets: " + std::to_string(problems.size()) + " problem(s)")
+            << "\n";
+  return problems.empty() ? 0 : 1;
 }
 
 }  // namespace
 
-int Launcher::Main(int argc, char** argv) {
-  CLI::App cli{"Tower Pop"};
-  Options options;
+std::optional<int> Launcher::Parse(int argc, const char* const* argv, LaunchOptions& o) {
+  CLI::App cli{"Tower Pop: an idle tower builder joined to a timed block-pop puzzle"};
   cli.set_version_flag("--version", std::string("Tower Pop ") + TOWERPOP_VERSION);
-  cli.add_flag("--headless", options.headless, "Run without a window (simulated time)");
-  cli.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
-  cli.add_option("--scene", options.scene, "Start in this scene instead of the first one");
-  cli.add_option("--data-dir", options.dataDir, "Keep the player's data in this folder");
-  cli.add_option("--assets", options.assetsDirs, "Load the assets from these folders");
+  cli.add_option("--data-dir", o.dataDir, "Keep the player's data in this folder");
+  cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
+  const std::map<std::string, LaunchOptions::Language> languages{
+      {"KOR", LaunchOptions::Language::KOR}, {"ENG", LaunchOptions::Language::ENG}, {"JPN", LaunchOptions::Language::JPN}};
+  std::string language;
+  cli.add_option("--language", language, "Play in this language")
+      ->check(CLI::IsMember({"KOR", "ENG", "JPN"}))
+      ->option_text("KOR|ENG|JPN");
+  auto* fullscreen = cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+  cli.add_flag("--windowed", o.windowed, "Start in a window (the default)")->excludes(fullscreen);
+  cli.add_flag("--headless", o.headless, "Run without a window (simulated time)");
+  cli.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", o.seed, "Seed the random source");
+  cli.add_option("--screenshot", o.screenshot, "After the frames, save the last frame as a 1080 x 1920 PNG");
+  cli.add_flag("--check-assets", o.checkAssets, "Check that every scene and prefab loads and what they name exists");
+  cli.add_option("--script", o.script, "Run a scenario script (with --headless)")->check(CLI::ExistingFile);
+  cli.add_option("--assets", o.assetsDirs, "Load the assets from these folders");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    int code = cli.exit(e);
-    return e.get_exit_code() == 0 ? code : 2;
-  }
-  if (options.assetsDirs.empty()) options.assetsDirs = DefaultAssetsDirs();
-  if (!options.headless) {
-    std::cerr << "the window is not available yet; run with --headless\n";
+    if (e.get_exit_code() == 0) return cli.exit(e);  // --help, --version
+    std::cerr << e.what() << "\n\n" << cli.help();
     return 2;
   }
-  return RunHeadless(options);
+  if (!language.empty()) o.language = languages.at(language);
+  if (o.assetsDirs.empty()) o.assetsDirs = DefaultAssetsDirs();
+  return std::nullopt;
+}
+
+int Launcher::Main(int argc, char** argv) {
+  LaunchOptions options;
+  if (auto code = Parse(argc, argv, options)) return *code;
+  if (!options.script.empty()) {
+    std::cerr << "scenario scripts cannot run in this build yet\n";
+    return 2;
+  }
+  if (options.checkAssets) return CheckAssets(options);
+  return options.headless ? RunHeadless(options) : RunWindowed(options);
 }

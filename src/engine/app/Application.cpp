@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SceneManager.h"
+#include "engine/render/FontMetrics.h"
+#include "engine/render/ImageInfo.h"
 
 namespace engine {
 namespace {
@@ -17,6 +20,13 @@ Application::Application(std::unique_ptr<Backend> backend, ApplicationConfig con
   world_ = std::make_unique<World>();
   input_ = std::make_unique<Input>();
   focused_ = backend_->initialFocus();
+  // The backend's services measure text, size images and play sound for the run.
+  previousFonts_ = FontMetrics::Current();
+  previousImages_ = ImageInfo::Current();
+  previousAudio_ = AudioDevice::Current();
+  if (backend_->fonts()) FontMetrics::SetCurrent(backend_->fonts());
+  if (backend_->images()) ImageInfo::SetCurrent(backend_->images());
+  if (backend_->audio()) AudioDevice::SetCurrent(backend_->audio());
   if (!config_.assetsDirs.empty()) Resources::SetRoots(config_.assetsDirs);
   SceneManager::ReloadSceneList();
 }
@@ -25,6 +35,9 @@ Application::~Application() {
   Shutdown();
   input_.reset();
   world_.reset();
+  FontMetrics::SetCurrent(previousFonts_);
+  ImageInfo::SetCurrent(previousImages_);
+  AudioDevice::SetCurrent(previousAudio_);
   current = previous_;
 }
 

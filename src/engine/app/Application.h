@@ -64,6 +64,9 @@ class Application {
   bool quitRequested_ = false;
   bool shutDown_ = false;
   Application* previous_ = nullptr;
+  FontMetrics* previousFonts_ = nullptr;
+  ImageInfo* previousImages_ = nullptr;
+  AudioDevice* previousAudio_ = nullptr;
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ void Log::WarningOnce(const std::string& key, const std::string& message) {
 }
 
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+Log::Sink Log::sink() { return CurrentSink(); }
 void Log::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
 void Log::ResetOnce() { SeenOnce().clear(); }
 

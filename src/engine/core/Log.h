@@ -27,6 +27,7 @@ class Log {
 
   static void Write(LogLevel level, const std::string& message);
   static void SetSink(Sink sink);  // empty restores stderr
+  static Sink sink();  // to put back after a temporary one
   static void SetMinimumLevel(LogLevel level);
   static void ResetOnce();
 

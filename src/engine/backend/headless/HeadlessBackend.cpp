@@ -6,7 +6,8 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend(double frameTime) : frameTime_(frameTime), wallStart_(DateTime::HostNow()) {
+HeadlessBackend::HeadlessBackend(double frameTime)
+    : frameTime_(frameTime), wallStart_(DateTime::HostNow()), audio_([this] { return Now(); }) {
   WallClock::SetSource([this] { return WallNow(); });
 }
 

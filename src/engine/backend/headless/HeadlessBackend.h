@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SdlImageInfo.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/core/DateTime.h"
 
 namespace engine {
 
 // No window: every frame lasts exactly `frameTime` simulated seconds and nothing
 // sleeps, so 700 simulated seconds take as long as the frames take to compute.
-// Tests and scripts queue the input a player would make.
+// Tests and scripts queue the input a player would make. Text and images are
+// measured with the window's own libraries (they need no display), and sound keeps
+// its state in simulated time.
 class HeadlessBackend : public Backend {
  public:
   // The wall clock starts at the host's time and moves with the simulated frames.
@@ -23,6 +28,12 @@ class HeadlessBackend : public Backend {
   void PollEvents(std::vector<InputEvent>& out) override;
   void Present(const DrawList& list) override;
   void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
+
+  FontMetrics* fonts() override { return &fonts_; }
+  ImageInfo* images() override { return &images_; }
+  AudioDevice* audio() override { return &audio_; }
+  TtfFontMetrics& ttfFonts() { return fonts_; }
+  HeadlessAudioDevice& headlessAudio() { return audio_; }
 
   void Queue(InputEvent event) { queued_.push_back(event); }
   double frameTime() const { return frameTime_; }
@@ -42,6 +53,9 @@ class HeadlessBackend : public Backend {
   DateTime wallStart_;
   std::int64_t wallOffsetMicros_ = 0;  // whole microseconds, so moves add up exactly
   std::int64_t simulatedMicros() const;
+  TtfFontMetrics fonts_;
+  SdlImageInfo images_;
+  HeadlessAudioDevice audio_;
 };
 
 }  // namespace engine

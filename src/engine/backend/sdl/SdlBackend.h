@@ -1,0 +1,79 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/DrawListRenderer.h"
+#include "engine/backend/sdl/SdlImageInfo.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
+
+namespace engine {
+
+struct SdlBackendOptions {
+  std::string title = "Tower Pop";
+  std::string iconPath = "Icon";  // resource path of an SVG or PNG
+  bool fullscreen = false;        // the player's choice (--fullscreen)
+};
+
+// The desktop backend: a resizable portrait window with the reference letterboxed
+// in it at the real pixel size (high DPI), SDL_Renderer drawing (accelerated with
+// vsync, else software), mouse and touch as pointers in reference pixels, Escape and
+// the Android back key as the back key, F11 and Alt+Enter for full screen, and the
+// SDL mixer for sound.
+class SdlBackend : public Backend {
+ public:
+  // Throws std::runtime_error when no window can be made (no display).
+  explicit SdlBackend(SdlBackendOptions options = {});
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  double Now() override;
+  void PollEvents(std::vector<InputEvent>& out) override;
+  void Present(const DrawList& list) override;
+  void Pace(int targetFrameRate) override;
+  void SetResolution(int width, int height, bool fullscreen) override;
+  void OpenURL(const std::string& url) override;
+
+  FontMetrics* fonts() override { return &fonts_; }
+  ImageInfo* images() override { return &images_; }
+  AudioDevice* audio() override { return &audio_; }
+  TtfFontMetrics& ttfFonts() { return fonts_; }
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool fullscreen() const { return fullscreen_; }
+  bool vsync() const { return vsync_; }
+
+ private:
+  void CreateRenderer();
+  void SetIcon();
+  void SetFullscreen(bool on);
+  void ResizeToRule(int aspectWidth, int aspectHeight);
+  void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
+  void TranslateKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out);
+  Vec2 WindowToReference(float x, float y) const;
+  int PointerFor(SDL_FingerID finger, bool release);
+
+  SdlBackendOptions options_;
+  TtfFontMetrics fonts_;
+  SdlImageInfo images_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<DrawListRenderer> drawer_;
+  MixerAudioDevice audio_;
+  Uint64 start_ = 0;
+  double lastFrame_ = 0;
+  bool vsync_ = false;
+  bool fullscreen_ = false;
+  bool playerFullscreen_ = false;
+  bool iconSet_ = false;
+  std::map<SDL_FingerID, int> fingers_;
+  int nextPointer_ = 1;  // the mouse is pointer 0
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/backend/sdl/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/backend/sdl/SdlImageInfo.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSweepEveryFrames = 60;
+constexpr int kKeepUnusedFrames = 120;
+
+bool EndsWith(const std::string& s, const char* suffix) {
+  std::size_t n = std::char_traits<char>::length(suffix);
+  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, entry] : entries_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+int TextureCache::SizeStep(int needed) {
+  // Powers of two and the halves between them: at most a third wasted, and an
+  // animated scale crosses a step rarely.
+  int step = 16;
+  while (step < needed && step < 4096) {
+    int half = step + step / 2;
+    if (half >= needed) return half;
+    step *= 2;
+  }
+  return step;
+}
+
+SDL_Texture* TextureCache::Get(const DrawTexture& texture, float scale) {
+  if (texture.kind == DrawTexture::Kind::None || texture.key.empty()) return nullptr;
+  int step = 0;
+  scratchKey_.clear();
+  if (texture.kind == DrawTexture::Kind::Text) {
+    step = std::max(1, static_cast<int>(std::lround(texture.fontSize * scale)));
+    scratchKey_ += "T";
+  } else {
+    // PNGs have one texture whatever the size; SVGs one per size step.
+    if (!EndsWith(texture.key, ".png"))
+      step = SizeStep(static_cast<int>(std::ceil(std::max(texture.pixelWidth, texture.pixelHeight) * scale)));
+    scratchKey_ += texture.pixelWidth >= texture.pixelHeight ? "W" : "H";
+  }
+  scratchKey_ += std::to_string(step);
+  scratchKey_ += '|';
+  scratchKey_ += texture.key;
+  auto it = entries_.find(scratchKey_);
+  if (it == entries_.end()) it = entries_.emplace(scratchKey_, Entry{Make(texture, step), 0}).first;
+  it->second.lastUsed = frame_;
+  return it->second.texture;
+}
+
+SDL_Texture* TextureCache::Make(const DrawTexture& texture, int step) {
+  ++rasterisations_;
+  if (texture.kind == DrawTexture::Kind::Text) return MakeText(texture.key, step);
+  if (step == 0) step = -1;  // a PNG: as it is
+  return MakeImage(texture.key, texture.pixelWidth >= texture.pixelHeight ? step : -step);
+}
+
+// `step` > 0 rasterises the width to it, < 0 the height, -1 loads as is.
+SDL_Texture* TextureCache::MakeImage(const std::string& key, int step) {
+  std::string file = SdlImageInfo::ResolveFile(key);
+  if (file.empty()) {
+    Log::WarningOnce("draw-image:" + key, "image not found: " + key);
+    return nullptr;
+  }
+  SDL_Surface* surface = nullptr;
+  if (EndsWith(file, ".svg") && step != -1) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (rw) {
+      surface = step > 0 ? IMG_LoadSizedSVG_RW(rw, step, 0) : IMG_LoadSizedSVG_RW(rw, 0, -step);
+      SDL_RWclose(rw);
+    }
+  } else {
+    surface = IMG_Load(file.c_str());
+  }
+  if (!surface) Log::WarningOnce("draw-image:" + key, file + ": cannot be read as an image: " + IMG_GetError());
+  return ToTexture(renderer_, surface);
+}
+
+SDL_Texture* TextureCache::MakeText(const std::string& text, int pixelSize) {
+  TTF_Font* font = fonts_.Font(pixelSize);
+  if (!font) return nullptr;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = text.find('\n') == std::string::npos
+                             ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
+                             : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
+  return ToTexture(renderer_, surface);
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  if (frame_ % kSweepEveryFrames != 0) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepUnusedFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

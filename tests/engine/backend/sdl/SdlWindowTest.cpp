@@ -1,0 +1,107 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/Input.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/backend/sdl/WindowRule.h"
+#include "support/X11Close.h"
+
+namespace {
+
+// Remembers the first press it sees and whether the game's quit reached it.
+class PressProbe : public engine::Component {
+ public:
+  static inline bool quitRan = false;
+  bool pressed = false;
+  engine::Vec2 where;
+
+ protected:
+  void Update() override {
+    for (const auto& t : engine::Input::touches())
+      if (!pressed && t.phase == engine::TouchPhase::Began) pressed = true, where = t.position;
+  }
+  void OnApplicationQuit() override { quitRan = true; }
+};
+
+std::string WindowId(const std::string& title) {
+  std::string out;
+  if (FILE* p = popen(("xdotool search --name '^" + title + "$' 2>/dev/null").c_str(), "r")) {
+    char buf[64];
+    if (fgets(buf, sizeof buf, p)) out = buf;
+    pclose(p);
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+bool HaveDisplay() { return std::getenv("DISPLAY") && std::system("xdotool version >/dev/null 2>&1") == 0; }
+
+SDL_Color PixelAt(SDL_Renderer* renderer, int x, int y) {
+  Uint8 p[4] = {0, 0, 0, 0};
+  SDL_Rect r{x, y, 1, 1};
+  SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, p, 4);
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// The real window on a real X server (ctest runs this under xvfb-run): xdotool
+// clicks the middle of the window, the game sees the press at the middle of the
+// reference and paints green; closing the window (as a window manager asks it)
+// runs the game's quit.
+TEST(SdlWindow, ClickReachesTheGameAndClosingTheWindowQuits) {
+  if (!HaveDisplay()) GTEST_SKIP() << "needs an X display and xdotool: ctest runs it under xvfb-run";
+  PressProbe::quitRan = false;
+  auto backend = std::make_unique<engine::SdlBackend>();
+  engine::SdlBackend& window = *backend;
+  engine::Application app(std::move(backend), {{TOWERPOP_TEST_FIXTURES "/assets"}, "Empty", 60});
+  app.Start();
+  auto* probe = engine::GameObject::Create("probe")->AddComponent<PressProbe>();
+  app.world().AddPhaseHook(engine::FramePhase::Render, [&] {
+    app.drawList().clearColor = probe->pressed ? engine::Color(0, 1, 0) : engine::Color(1, 0, 0);
+  });
+  for (int i = 0; i < 10; ++i) app.RunFrame();
+
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window.window(), &w, &h);
+  SDL_Rect display;
+  SDL_GetDisplayUsableBounds(0, &display);
+  auto rule = engine::WindowRule::Fit(display.w, display.h, 9, 16);
+  EXPECT_EQ(w, rule.width);
+  EXPECT_EQ(h, rule.height);
+
+  std::string xid = WindowId("Tower Pop");
+  ASSERT_FALSE(xid.empty());
+  std::string click = "xdotool mousemove --window " + xid + " " + std::to_string(w / 2) + " " +
+                      std::to_string(h / 2) + " click 1";
+  ASSERT_EQ(std::system(click.c_str()), 0);
+  for (int i = 0; i < 60 && !probe->pressed; ++i) {
+    app.RunFrame();
+    SDL_Delay(10);
+  }
+  ASSERT_TRUE(probe->pressed);
+  EXPECT_NEAR(probe->where.x, 540, 6);
+  EXPECT_NEAR(probe->where.y, 960, 6);
+  app.RunFrame();
+  SDL_Color middle = PixelAt(window.renderer(), w / 2, h / 2);
+  EXPECT_GT(middle.g, 200);
+  EXPECT_LT(middle.r, 50);
+
+  ASSERT_TRUE(testing_support::RequestWindowClose(xid));
+  for (int i = 0; i < 100 && !app.quitRequested(); ++i) {
+    app.RunFrame();
+    SDL_Delay(10);
+  }
+  EXPECT_TRUE(app.quitRequested());
+  app.Shutdown();
+  EXPECT_TRUE(PressProbe::quitRan);
+}
+
+}  // namespace
