@@ -13,6 +13,9 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetChecks.h"
+#include "engine/scenario/ScenarioDriver.h"
+#include "shell/GameSession.h"
+#include "engine/io/TemporaryFolder.h"
 
 namespace {
 
@@ -47,7 +50,27 @@ int RunHeadless(const LaunchOptions& options) {
   auto backend = std::make_unique<engine::HeadlessBackend>();
   auto& ref = *backend;
   engine::Application app(std::move(backend), Config(options));
+  GameSession::Open(options, app);
   return RunLoop(app, ref, options, false);
+}
+
+// A scenario plays against the headless game on its own data folder: the one given,
+// or a fresh temporary one, never the player's.
+int RunScript(LaunchOptions options) {
+  std::optional<engine::TemporaryFolder> temporary;
+  if (options.dataDir.empty()) {
+    temporary.emplace();
+    options.dataDir = temporary->path();
+  }
+  auto start = [options](const engine::DateTime& wallClock) {
+    auto backend = std::make_unique<engine::HeadlessBackend>();
+    backend->SetWallClock(wallClock);
+    auto app = std::make_unique<engine::Application>(std::move(backend), Config(options));
+    GameSession::Open(options, *app);
+    app->Start();
+    return app;
+  };
+  return engine::ScenarioDriver::Run(options.script, start, std::cout);
 }
 
 int RunWindowed(const LaunchOptions& options) {
@@ -62,6 +85,7 @@ int RunWindowed(const LaunchOptions& options) {
   }
   auto& ref = *backend;
   engine::Application app(std::move(backend), Config(options));
+  GameSession::Open(options, app);
   return RunLoop(app, ref, options, true);
 }
 
@@ -96,6 +120,8 @@ std::optional<int> Launcher::Parse(int argc, const char* const* argv, LaunchOpti
   cli.add_flag("--check-assets", o.checkAssets, "Check that every scene and prefab loads and what they name exists");
   cli.add_option("--script", o.script, "Run a scenario script (with --headless)")->check(CLI::ExistingFile);
   cli.add_option("--assets", o.assetsDirs, "Load the assets from these folders");
+  std::string signin = "ok";
+  cli.add_option("--signin", signin, "How the sign-in service answers")->check(CLI::IsMember({"ok", "fail"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -104,6 +130,7 @@ std::optional<int> Launcher::Parse(int argc, const char* const* argv, LaunchOpti
     return 2;
   }
   if (!language.empty()) o.language = languages.at(language);
+  o.signinFails = signin == "fail";
   if (o.assetsDirs.empty()) o.assetsDirs = DefaultAssetsDirs();
   return std::nullopt;
 }
@@ -111,10 +138,7 @@ std::optional<int> Launcher::Parse(int argc, const char* const* argv, LaunchOpti
 int Launcher::Main(int argc, char** argv) {
   LaunchOptions options;
   if (auto code = Parse(argc, argv, options)) return *code;
-  if (!options.script.empty()) {
-    std::cerr << "scenario scripts cannot run in this build yet\n";
-    return 2;
-  }
+  if (!options.script.empty()) return RunScript(options);
   if (options.checkAssets) return CheckAssets(options);
   return options.headless ? RunHeadless(options) : RunWindowed(options);
 }

@@ -70,6 +70,11 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().Put(key, value); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().Put(key, value); }
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().Find(key) != nullptr; }
+
+std::optional<PrefValue> PlayerPrefs::Get(const std::string& key) {
+  const PrefValue* value = Store().Find(key);
+  return value ? std::optional<PrefValue>(*value) : std::nullopt;
+}
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/io/PrefValue.h"
 
 namespace engine {
 
@@ -28,6 +31,8 @@ class PlayerPrefs {
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static void SetString(const std::string& key, const std::string& value);
   static bool HasKey(const std::string& key);
+  // The stored value as it is, whatever its type (for scripts and tools).
+  static std::optional<PrefValue> Get(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 

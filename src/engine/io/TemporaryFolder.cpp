@@ -1,23 +1,24 @@
-#include "support/TempDir.h"
+#include "engine/io/TemporaryFolder.h"
 
 #include <stdlib.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
-namespace testing_support {
+namespace engine {
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "towerpop-test-XXXXXX").string();
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "towerpop-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder");
   path_ = buffer.data();
 }
 
-TempDir::~TempDir() {
+TemporaryFolder::~TemporaryFolder() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
 }
 
-}  // namespace testing_support
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "shell/GameSession.h"
+
+#include "engine/app/Application.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
+#include "platform/SignInService.h"
+
+void GameSession::Open(const LaunchOptions& options, engine::Application& app) {
+  // Without a data folder the store keeps this run's values in memory and says so.
+  engine::DataFolder::Choose(options.dataDir);
+  engine::PlayerPrefs::Open(engine::DataFolder::path());
+  app.AtShutdown([] { engine::PlayerPrefs::Close(); });
+  // The launcher's language choice; the game itself never writes this key.
+  if (options.language) engine::PlayerPrefs::SetInt("Player_CurrentLanguage", static_cast<int>(*options.language));
+  SignInService::Start({options.signinFails, 0.8});
+}
