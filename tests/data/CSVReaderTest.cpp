@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+// GCC 12 with the sanitizers warns inside libstdc++'s regex (a false positive
+// about std::function in its state machine); the regex here is only the oracle.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
 
