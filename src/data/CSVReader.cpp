@@ -9,9 +9,20 @@ namespace {
 
 constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+// One pass into a new string: replacing in place would be quadratic on a long
+// cell full of escapes.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i, from.size()) == from) {
+      out.append(to);
+      i += from.size();
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
 }
 
 std::string Unquoted(std::string_view piece) {
@@ -21,16 +32,14 @@ std::string Unquoted(std::string_view piece) {
   std::string out;
   for (char c : piece.substr(first, last - first + 1))
     if (c != '\\') out += c;
-  ReplaceAll(out, "<br>", "\n");
-  return out;
+  return ReplaceAll(out, "<br>", "\n");
 }
 
 SheetCell Typed(std::string_view piece) {
   std::string t = Unquoted(piece);
   if (auto i = SheetNumber::ReadInt(t)) return SheetCell(*i);
   if (auto f = SheetNumber::ReadFloat(t)) return SheetCell(*f);
-  ReplaceAll(t, "<c>", ",");
-  return SheetCell(std::move(t));
+  return SheetCell(ReplaceAll(t, "<c>", ","));
 }
 
 }  // namespace

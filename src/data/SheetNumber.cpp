@@ -71,7 +71,7 @@ Decimal SevenDigits(float value) {
   std::string_view s(buf);
   Decimal d{s[0] == '-', "", 0};
   if (d.negative) s.remove_prefix(1);
-  d.digits = std::string(1, s[0]) + std::string(s.substr(2, 6));
+  d.digits.assign(s.substr(0, 1)).append(s.substr(2, 6));
   d.exponent = std::atoi(std::string(s.substr(9)).c_str());
   d.digits.erase(d.digits.find_last_not_of('0') + 1);
   return d;
@@ -79,9 +79,12 @@ Decimal SevenDigits(float value) {
 
 std::string Scientific(const Decimal& d) {
   std::string out(1, d.digits[0]);
-  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) out.append(".").append(d.digits, 1);
   int e = std::abs(d.exponent);
-  return out + (d.exponent < 0 ? "E-" : "E+") + (e < 10 ? "0" : "") + std::to_string(e);
+  out.append(d.exponent < 0 ? "E-" : "E+");
+  if (e < 10) out.push_back('0');
+  out.append(std::to_string(e));
+  return out;
 }
 
 std::string Fixed(const Decimal& d) {
@@ -125,5 +128,7 @@ std::string SheetNumber::GeneralText(float value) {
   if (value == 0) return "0";
   Decimal d = SevenDigits(value);
   bool scientific = d.exponent >= 7 || d.exponent < -5;
-  return (d.negative ? "-" : "") + (scientific ? Scientific(d) : Fixed(d));
+  std::string out = d.negative ? "-" : "";
+  out.append(scientific ? Scientific(d) : Fixed(d));
+  return out;
 }

@@ -36,8 +36,12 @@ BigInteger Util::BigMultiply(const BigInteger& value, float Multipiler) {
 std::string Util::GetPriceStringFromValue(int value) {
   std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
   std::string digits = std::to_string(magnitude);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return (value < 0 ? "-" : "") + digits;
+  std::string out = value < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[i]);
+  }
+  return out;
 }
 
 std::string Util::StringFormat(const std::vector<std::string>& appendString) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+// GCC 12 with the sanitizers warns inside libstdc++'s regex (a false positive
+// about std::function in its state machine); the regex here is only the oracle.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
 
@@ -74,27 +79,43 @@ TEST(CSVReader, ParsesTheSheetDialect) {
   for (const auto& c : cases) ExpectRows(CSVReader::Parse(c.text, "Sheet/Test"), c.rows, c.name);
 }
 
-// The pieces SPLIT_RE gives, as a regex split does: text between the matches.
-std::vector<std::string> RegexSplit(const std::string& line) {
-  static const std::regex re(CSVReader::SPLIT_RE);
+// The pieces a regular expression gives when it splits: the text between matches.
+std::vector<std::string> RegexSplit(const std::string& text, const std::regex& re) {
   std::vector<std::string> pieces;
   std::size_t start = 0;
-  for (auto it = std::sregex_iterator(line.begin(), line.end(), re); it != std::sregex_iterator(); ++it) {
-    pieces.push_back(line.substr(start, it->position() - start));
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it) {
+    pieces.push_back(text.substr(start, it->position() - start));
     start = it->position() + it->length();
   }
-  pieces.push_back(line.substr(start));
+  pieces.push_back(text.substr(start));
   return pieces;
 }
 
+// Every text of up to `maxLength` characters over `alphabet`.
+std::vector<std::string> AllTexts(const std::string& alphabet, std::size_t maxLength) {
+  std::vector<std::string> texts = {""};
+  for (std::size_t from = 0; texts.back().size() < maxLength; ) {
+    std::size_t to = texts.size();
+    for (std::size_t i = from; i < to; ++i)
+      for (char c : alphabet) texts.push_back(texts[i] + c);
+    from = to;
+  }
+  return texts;
+}
+
 TEST(CSVReader, SplitsCellsExactlyAsTheSeparatorExpression) {
-  const std::vector<std::string> lines = {
-      "a,b,c", "1,\"a,b\",2.5", "x,\"y,z", "\"a\",b\"", ",,", "", "\"\"", "a,\"\"\",b", "\"\",\"\"",
-      "a,\"b\"\"c\",d", "\"x,y\",\"z", "\",\",\",\"", "\"\"\",", "a\"b,c\"d,e",
-  };
-  for (const auto& line : lines) {
+  const std::regex re(CSVReader::SPLIT_RE);
+  for (const auto& line : AllTexts("a,\"", 7)) {
     auto pieces = CSVReader::SplitCells(line);
-    EXPECT_EQ(std::vector<std::string>(pieces.begin(), pieces.end()), RegexSplit(line)) << line;
+    ASSERT_EQ(std::vector<std::string>(pieces.begin(), pieces.end()), RegexSplit(line, re)) << line;
+  }
+}
+
+TEST(CSVReader, SplitsLinesExactlyAsTheLineBreakExpression) {
+  const std::regex re(CSVReader::LINE_SPLIT_RE);
+  for (const auto& text : AllTexts("a\r\n", 7)) {
+    auto lines = CSVReader::SplitLines(text);
+    ASSERT_EQ(std::vector<std::string>(lines.begin(), lines.end()), RegexSplit(text, re));
   }
 }
 
@@ -103,22 +124,6 @@ TEST(CSVReader, OddQuoteLineSplitsByTheQuotesThatFollow) {
   // separates; reading quotes left to right would split at the first instead.
   auto rows = CSVReader::Parse("A,B,C\nx,\"y,z", "Sheet/Test");
   ExpectRows(rows, {{{"A", 't', "x,\"y"}, {"B", 't', "z"}}}, "odd quotes");
-}
-
-TEST(CSVReader, SplitsLinesExactlyAsTheLineBreakExpression) {
-  static const std::regex re(CSVReader::LINE_SPLIT_RE);
-  const std::vector<std::string> texts = {"a\r\nb", "a\n\rb", "a\n\n\rb", "a\r\r\nb", "\n", "a\n\r\n\rb", "", "\r\n\r\n"};
-  for (const auto& text : texts) {
-    std::vector<std::string> expected;
-    std::size_t start = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it) {
-      expected.push_back(text.substr(start, it->position() - start));
-      start = it->position() + it->length();
-    }
-    expected.push_back(text.substr(start));
-    auto lines = CSVReader::SplitLines(text);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), expected);
-  }
 }
 
 TEST(CSVReader, ReadsLongLines) {
