@@ -1,0 +1,12 @@
+"""Writes every SVG of the game's art into assets/. Run: python3 tools/art/make_art.py [group...]"""
+import sys
+import svg
+import make_logo
+
+GROUPS = {"logo": make_logo.make}
+
+if __name__ == "__main__":
+    for name in sys.argv[1:] or GROUPS:
+        GROUPS[name]()
+    for rel, w, h in svg.WRITTEN:
+        print(f"{rel} {w}x{h}")
