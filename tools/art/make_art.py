@@ -2,8 +2,9 @@
 import sys
 import svg
 import make_logo
+import make_title
 
-GROUPS = {"logo": make_logo.make}
+GROUPS = {"logo": make_logo.make, "title": make_title.make}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GROUPS:

@@ -124,6 +124,9 @@ class Defs:
         self.count = 0
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1, user=None):
+        # The loader reads bounding-box coordinates only as percentages.
+        if not user:
+            x1, y1, x2, y2 = (f"{fmt(float(v) * 100)}%" for v in (x1, y1, x2, y2))
         self.count += 1
         gid = f"g{self.count}"
         units = ""
@@ -136,6 +139,8 @@ class Defs:
         return f"url(#{gid})"
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5, user=False):
+        if not user:
+            cx, cy, r = (f"{fmt(float(v) * 100)}%" for v in (cx, cy, r))
         self.count += 1
         gid = f"g{self.count}"
         units = ' gradientUnits="userSpaceOnUse"' if user else ""
