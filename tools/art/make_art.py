@@ -3,8 +3,9 @@ import sys
 import svg
 import make_logo
 import make_title
+import make_ui
 
-GROUPS = {"logo": make_logo.make, "title": make_title.make}
+GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GROUPS:
