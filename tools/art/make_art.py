@@ -4,8 +4,9 @@ import svg
 import make_logo
 import make_title
 import make_ui
+import make_blocks
 
-GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make}
+GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make, "blocks": make_blocks.make}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GROUPS:
