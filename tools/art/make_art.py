@@ -5,8 +5,9 @@ import make_logo
 import make_title
 import make_ui
 import make_blocks
+import make_skills
 
-GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make, "blocks": make_blocks.make}
+GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make, "blocks": make_blocks.make, "skills": make_skills.make}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GROUPS:
