@@ -6,7 +6,8 @@ from pieces import tower, wordmark, wordmark_layout, kind_tile
 W, H = 1080, 1920
 
 
-def cloud(cx, cy, s, opacity=1.0):
+def cloud(cx, cy, s, opacity=None):
+    # The loader replaces a parent group's opacity rather than multiplying it, so fade here.
     puffs = [(-60, 10, 46), (-18, -18, 58), (38, -8, 50), (78, 14, 38), (10, 20, 50)]
     rim = [circle(cx + x * s, cy + y * s, (r + 6) * s, fill=INK) for x, y, r in puffs]
     body = [circle(cx + x * s, cy + y * s, r * s, fill="#FFFFFF") for x, y, r in puffs]
