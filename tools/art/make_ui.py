@@ -97,7 +97,43 @@ def block_icons():
         write(f"UI/BlockIcon/block_{kind}.svg", 72, 72, [kind_tile(kind, 36, 37, 66, ow=4.5)])
 
 
+def gauge():
+    defs = Defs()
+    fill = defs.linear([(0, P["green_lt"]), (1, P["green"])])
+    write("UI/gauge_back.svg", 200, 48, [rect(3, 3, 194, 42, r=21, fill="#3A3158", stroke=INK, sw=6)])
+    write("UI/gauge_fill.svg", 200, 48, [rect(9, 9, 182, 30, r=15, fill=fill),
+                                         rect(21, 13, 158, 8, r=4, fill="#FFFFFF", opacity=0.5)], defs)
+
+
+def gear_path(cx, cy, r, teeth=8):
+    pts = []
+    for k in range(teeth * 2):
+        rr = r if k % 2 == 0 else r * 0.74
+        for da in (-7, 7):
+            a = math.radians(k * 180 / teeth + da)
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in pts) + " Z"
+
+
+def icons():
+    s = 96
+    play = [path("M34,22 L76,48 L34,74 Z", fill="#FFFFFF", stroke=INK, sw=7)]
+    shop = [path("M18,40 H78 L72,80 H24 Z", fill=P["yellow"], stroke=INK, sw=6),
+            path("M34,40 V30 A14,14 0 0 1 62,30 V40", stroke=INK, sw=6),
+            path("M30,52 H66", stroke=P["yellow_dk"], sw=5)]
+    option = [path(gear_path(48, 48, 36), fill="#E6E9F5", stroke=INK, sw=6), circle(48, 48, 12, fill=P["blue"], stroke=INK, sw=5)]
+    pause = [rect(26, 20, 16, 56, r=6, fill="#FFFFFF", stroke=INK, sw=6), rect(54, 20, 16, 56, r=6, fill="#FFFFFF", stroke=INK, sw=6)]
+    levelup = [path("M48,14 L80,48 H62 V80 H34 V48 H16 Z", fill=P["green"], stroke=INK, sw=6),
+               path("M40,56 V72", stroke="#FFFFFF", sw=5, opacity=0.6)]
+    hammer = [g([rect(42, 36, 12, 50, r=5, fill=P["wood"], stroke=INK, sw=5),
+                 rect(20, 14, 56, 26, r=8, fill="#C9D6E6", stroke=INK, sw=6)], transform="rotate(-30 48 48)")]
+    for name, body in [("play", play), ("shop", shop), ("option", option), ("pause", pause), ("levelup", levelup), ("build", hammer)]:
+        write(f"UI/Icons/icon_{name}.svg", s, s, body)
+
+
 def make():
+    gauge()
+    icons()
     touch_marks()
     buttons()
     panel()
