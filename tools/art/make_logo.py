@@ -31,8 +31,8 @@ def badge(defs, scale):
     return g(parts, transform=f"translate({c},{c}) scale({fmt(scale)}) translate({-c},{-c})")
 
 
-def logo_frame(i, spec):
-    scale, squash, spark, twinkles = spec
+def logo_frame(i, frame):
+    scale, squash, spark, twinkles = frame
     defs = Defs()
     body = [badge(defs, scale)]
     c = SIZE / 2
@@ -61,6 +61,6 @@ def icon():
 
 
 def make():
-    for i, spec in enumerate(FRAMES):
-        logo_frame(i, spec)
+    for i, frame in enumerate(FRAMES):
+        logo_frame(i, frame)
     icon()
