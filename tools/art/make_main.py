@@ -217,7 +217,50 @@ def character(female):
     write(f"Main/005_Characters/{'female' if female else 'male'}.svg", cw, ch, body)
 
 
+# Visitor walk: (left leg swing, right leg swing, body bob) in px
+WALK = [(-14, 14, 0), (0, 0, -6), (14, -14, 0), (0, 0, -6)]
+
+
+def leg(x, top, swing):
+    return g([rect(x - 13, top, 26, 62, r=12, fill="#5A4F7A", stroke=INK, sw=6), ellipse(x + 2, top + 62, 20, 11, fill=INK)],
+             transform=f"rotate({fmt(float(swing))} {x} {top})")
+
+
+def visitor_frame(i, swing_l, swing_r, bob):
+    skin = "#F2C199"
+    body = [ellipse(100, 308, 60, 10, fill=INK, opacity=0.2), leg(84, 238, swing_l), leg(116, 238, swing_r)]
+    up = [rect(58, 160, 84, 92, r=26, fill=P["orange"], stroke=INK, sw=6),
+          path("M60,196 H140", stroke=P["orange_dk"], sw=6),
+          rect(120, 176, 62, 46, r=10, fill=P["purple"], stroke=INK, sw=6),
+          path("M144,188 L162,199 L144,210 Z", fill="#FFFFFF", stroke=INK, sw=3),
+          rect(34, 170, 24, 66, r=12, fill=skin, stroke=INK, sw=6),
+          circle(100, 104, 60, fill=skin, stroke=INK, sw=6),
+          path("M36,92 Q40,30 100,30 Q160,30 164,92 Z", fill=P["red"], stroke=INK, sw=6),
+          rect(30, 84, 150, 20, r=10, fill=P["red_dk"], stroke=INK, sw=6),
+          circle(100, 56, 12, fill=P["yellow"], stroke=INK, sw=4),
+          ellipse(80, 120, 7, 10, fill=INK), ellipse(122, 120, 7, 10, fill=INK),
+          circle(82, 116, 2.5, fill="#FFFFFF"), circle(124, 116, 2.5, fill="#FFFFFF"),
+          path("M84,140 Q100,156 116,140 Z", fill=INK, stroke=INK, sw=4),
+          path("M78,134 Q86,128 94,134 M106,134 Q114,128 122,134", stroke="#8A4B2A", sw=5),
+          ellipse(62, 136, 10, 6, fill=P["pink"], opacity=0.6), ellipse(140, 136, 10, 6, fill=P["pink"], opacity=0.6)]
+    body.append(g(up, transform=f"translate(0,{bob})"))
+    write(f"Main/005_Characters/npc_ad_{i:02d}.svg", 200, 320, body)
+
+
+def visitor():
+    for i, (l, r, bob) in enumerate(WALK):
+        visitor_frame(i, l, r, bob)
+    tail = "M60,118 L44,138 L86,118"
+    body = [rect(6, 8, 188, 112, r=40, fill=INK), path(tail, fill="#FFFFFF", stroke=INK, sw=6),
+            rect(6, 4, 188, 112, r=40, fill="#FFFFFF", stroke=INK, sw=6), path("M62,114 H86", stroke="#FFFFFF", sw=8),
+            rect(62, 30, 76, 58, r=12, fill=P["purple"], stroke=INK, sw=5),
+            path("M90,44 L114,59 L90,74 Z", fill="#FFFFFF", stroke=INK, sw=4),
+            coin(150, 80, 16, ow=3.5)]
+    write("Main/005_Characters/npc_ad_bubble.svg", 200, 140, body)
+
+
 def make():
+    visitor()
     sky(False)
     sky(True)
     floors()

@@ -127,11 +127,26 @@ def icons():
                path("M40,56 V72", stroke="#FFFFFF", sw=5, opacity=0.6)]
     hammer = [g([rect(42, 36, 12, 50, r=5, fill=P["wood"], stroke=INK, sw=5),
                  rect(20, 14, 56, 26, r=8, fill="#C9D6E6", stroke=INK, sw=6)], transform="rotate(-30 48 48)")]
-    for name, body in [("play", play), ("shop", shop), ("option", option), ("pause", pause), ("levelup", levelup), ("build", hammer)]:
+    video = [rect(12, 20, 72, 54, r=12, fill=P["purple"], stroke=INK, sw=6), path("M36,78 H60", stroke=INK, sw=6),
+             path("M40,34 L62,47 L40,60 Z", fill="#FFFFFF", stroke=INK, sw=4)]
+    for name, body in [("video", video), ("play", play), ("shop", shop), ("option", option), ("pause", pause), ("levelup", levelup), ("build", hammer)]:
         write(f"UI/Icons/icon_{name}.svg", s, s, body)
 
 
+def spinner():
+    for i in range(8):
+        body = []
+        for k in range(8):
+            a = math.radians(k * 45 - 90)
+            age = (i - k) % 8
+            r = 9 - age * 0.7
+            body.append(circle(40 + 26 * math.cos(a), 40 + 26 * math.sin(a), r, fill="#FFFFFF" if age == 0 else "#E6E9F5",
+                               stroke=INK, sw=3, opacity=1 - age * 0.1))
+        write(f"UI/Loading/loading_{i:02d}.svg", 80, 80, body)
+
+
 def make():
+    spinner()
     gauge()
     icons()
     touch_marks()
