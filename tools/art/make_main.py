@@ -259,7 +259,48 @@ def visitor():
     write("Main/005_Characters/npc_ad_bubble.svg", 200, 140, body)
 
 
+def build_effect():
+    # Dust puffs along the new storey's floor swell, then shrink and drift up while stars appear.
+    # Overlapping puffs stay opaque: faded shapes would show their outlines through each other.
+    for i in range(6):
+        grow = [0.4, 0.75, 1.0, 0.85, 0.6, 0.35][i]
+        rims, fills = [], []
+        for k in range(7):
+            x = 70 + k * 127
+            y = FH - 50 - (k % 2) * 24 - i * 14
+            r = (38 + (k % 3) * 10) * grow
+            rims.append(circle(x, y, r + 6, fill=INK))
+            fills.append(circle(x, y, r, fill="#FFFFFF"))
+        body = rims + fills
+        if i >= 2:
+            for k in range(4):
+                x = 150 + k * 200
+                body.append(sparkle(x, 120 - i * 10 + (k % 2) * 30, 10 + i * 3, fill=P["yellow_lt"], stroke=INK, sw=3,
+                                    opacity=1 if i < 5 else 0.5))
+        write(f"Main/006_Effects/build_{i:02d}.svg", FW, FH, body)
+
+
+def levelup_effect():
+    s = 240
+    for i in range(6):
+        rise = min(i, 3) * 18
+        op = [1, 1, 1, 1, 0.6, 0.3][i]
+        k = [0.5, 0.85, 1.05, 1.0, 0.8, 0.5][i]
+        arrow = "M0,-56 L44,-6 H18 V46 H-18 V-6 H-44 Z"
+        body = [circle(120, 130, 40 + i * 14, stroke=INK, sw=10, opacity=op * 0.6),
+                circle(120, 130, 40 + i * 14, stroke=P["green_lt"], sw=5, opacity=op * 0.8),
+                g([path(arrow, fill=P["green"], stroke=INK, sw=6 / k), path("M-8,0 V34", stroke="#FFFFFF", sw=6 / k, opacity=0.6)],
+                  transform=f"translate(120,{130 - rise}) scale({fmt(k)})")]
+        for a in (200, 250, 290, 340):
+            r = 64 + min(i, 3) * 10
+            body.append(sparkle(120 + r * math.cos(math.radians(a)), 130 + r * math.sin(math.radians(a)), 8 + i * 2,
+                                fill=P["yellow_lt"], stroke=INK, sw=3, opacity=op))
+        write(f"Main/006_Effects/levelup_{i:02d}.svg", s, s, body)
+
+
 def make():
+    build_effect()
+    levelup_effect()
     visitor()
     sky(False)
     sky(True)
