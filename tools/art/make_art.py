@@ -7,8 +7,9 @@ import make_ui
 import make_blocks
 import make_skills
 import make_main
+import make_game
 
-GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make, "blocks": make_blocks.make, "skills": make_skills.make, "main": make_main.make}
+GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make, "blocks": make_blocks.make, "skills": make_skills.make, "main": make_main.make, "game": make_game.make}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GROUPS:
