@@ -1,0 +1,311 @@
+"""Main screen: day and night skies, six floor panels, the construction placeholder, the ground, two characters."""
+import math
+from svg import INK, P, Defs, write, circle, ellipse, rect, path, poly, g, sparkle, star_points, rounded_poly, fmt
+from pieces import coin, kind_tile
+from make_title import cloud, sun, flower
+
+W, H = 1080, 1920
+FW, FH = 900, 300
+
+
+def sky(night):
+    defs = Defs()
+    if night:
+        grad = defs.linear([(0, "#1E1B3C"), (0.6, "#34315A"), (1, "#474563")])
+    else:
+        grad = defs.linear([(0, "#6CCBF5"), (0.6, "#B4E6F5"), (1, "#D8F0F0")])
+    body = [rect(0, 0, W, H, fill=grad)]
+    if night:
+        glow = defs.radial([(0, "#FFF6C8", 0.5), (1, "#FFF6C8", 0)])
+        body += [circle(830, 260, 200, fill=glow), circle(830, 260, 84, fill="#FFF3B8", stroke=INK, sw=8),
+                 circle(800, 240, 16, fill="#EBDD9A"), circle(860, 290, 11, fill="#EBDD9A"), circle(850, 222, 8, fill="#EBDD9A")]
+        for i in range(34):
+            x = (i * 367) % 1040 + 20
+            y = (i * 211) % 1300 + 40
+            if abs(x - 830) < 140 and abs(y - 260) < 140:
+                continue
+            r = 8 + (i % 3) * 5
+            body.append(sparkle(x, y, r, fill="#FFF6C8" if i % 2 else "#FFFFFF", stroke=INK, sw=2.5, opacity=0.9))
+    else:
+        body.append(sun(840, 240, 80, defs))
+        body += [cloud(180, 300, 1.0), cloud(700, 640, 0.75, 0.95), cloud(160, 1000, 0.6, 0.9), cloud(940, 1240, 0.8, 0.9)]
+    write(f"Main/001_Background/sky_{'night' if night else 'morning'}.svg", W, H, body, defs)
+
+
+THEMES = [  # wall, trim, awning stripe colour
+    ("#FFE3A8", P["orange"], P["red"]),
+    ("#D9ECFF", P["blue"], P["blue"]),
+    ("#FFE0EC", P["pink"], P["green"]),
+    ("#E6F7D9", P["green_dk"], P["yellow"]),
+    ("#F3E4FF", P["purple"], P["purple"]),
+    ("#DFF6F5", "#2BB0A8", P["orange"]),
+]
+
+
+def storey_shell(defs, wall, trim, stripe, props):
+    floor_grad = defs.linear([(0, P["wood"]), (1, P["wood_dk"])])
+    body = [rect(10, 40, FW - 20, FH - 44, r=26, fill=wall, stroke=INK, sw=7),
+            rect(40, 92, FW - 80, FH - 150, r=18, fill="#FFFFFF", opacity=0.45),
+            rect(16, FH - 62, FW - 32, 52, r=14, fill=floor_grad, stroke=INK, sw=6)]
+    for k in range(1, 8):
+        body.append(path(f"M{fmt(16 + k * (FW - 32) / 8)},{FH - 56} V{FH - 16}", stroke=P["wood_dk"], sw=4, opacity=0.6))
+    body += props
+    n = 12
+    w = (FW - 20) / n
+    body.append(rect(4, 10, FW - 8, 40, r=14, fill=trim, stroke=INK, sw=6))
+    for k in range(n):
+        x = 10 + k * w
+        col = stripe if k % 2 == 0 else "#FFFFFF"
+        body.append(path(f"M{fmt(x)},46 H{fmt(x + w)} V62 A{fmt(w/2)},{fmt(w/2 * 0.7)} 0 0 1 {fmt(x)},62 Z", fill=col, stroke=INK, sw=5))
+    body.append(rect(24, 18, FW - 48, 10, r=5, fill="#FFFFFF", opacity=0.4))
+    return body
+
+
+def shelf(x, y, w):
+    return [rect(x, y, w, 14, r=6, fill=P["wood"], stroke=INK, sw=5)]
+
+
+def props_exchange():
+    out = []
+    kinds = "ABCDE"
+    out += [rect(60, 200, 780, 30, r=15, fill="#8C8FA8", stroke=INK, sw=6)]
+    for k in range(8):
+        out.append(circle(90 + k * 103, 215, 9, fill="#C9CBDA", stroke=INK, sw=4))
+    for i, kd in enumerate(kinds):
+        out.append(kind_tile(kd, 130 + i * 150, 166, 62, ow=4.5, mood="happy" if i % 2 else "normal"))
+    out += shelf(80, 128, 300)
+    out += [coin(610, 124, 26, ow=4), coin(660, 130, 22, squeeze=0.5, ow=4), coin(720, 122, 24, ow=4)]
+    return out
+
+
+def props_bakery():
+    out = shelf(70, 150, 330) + shelf(500, 150, 330)
+    for i in range(4):
+        x = 110 + i * 80
+        out += [ellipse(x, 130, 34, 20, fill="#E9A55B", stroke=INK, sw=5),
+                path(f"M{x-14},{124} L{x-6},{136} M{x+2},{122} L{x+10},{134}", stroke=P["wood_dk"], sw=4)]
+    out += [rect(560, 98, 120, 52, r=12, fill=P["pink"], stroke=INK, sw=5), rect(560, 98, 120, 16, r=8, fill="#FFFFFF", stroke=INK, sw=4),
+            circle(620, 88, 12, fill=P["red"], stroke=INK, sw=4),
+            rect(720, 110, 80, 40, r=10, fill=P["yellow_lt"], stroke=INK, sw=5)]
+    out += [rect(360, 178, 180, 60, r=12, fill=P["cream"], stroke=INK, sw=5)]
+    return out
+
+
+def props_flowers():
+    out = []
+    cols = [P["red"], P["yellow"], P["purple_lt"], P["pink"], P["blue_lt"], P["orange"]]
+    for i in range(6):
+        x = 110 + i * 136
+        out.append(flower(x, 140, cols[i]))
+        out.append(path(f"M{x-34},{180} H{x+34} L{x+26},{236} H{x-26} Z", fill=P["orange_dk"], stroke=INK, sw=5))
+        out.append(path(f"M{x},{180} Q{x-26},{166} {x-30},{150} Q{x-10},{156} {x},{178}", fill=P["green"], stroke=INK, sw=4))
+    return out
+
+
+def gear(cx, cy, r, col):
+    pts = []
+    for k in range(16):
+        rr = r if k % 2 == 0 else r * 0.78
+        a1 = math.radians(k * 22.5 - 6)
+        a2 = math.radians(k * 22.5 + 6)
+        pts += [(cx + rr * math.cos(a1), cy + rr * math.sin(a1)), (cx + rr * math.cos(a2), cy + rr * math.sin(a2))]
+    return [poly(pts, fill=col, stroke=INK, sw=5), circle(cx, cy, r * 0.32, fill=P["cream"], stroke=INK, sw=5)]
+
+
+def props_workshop():
+    out = gear(170, 150, 62, P["yellow"]) + gear(268, 118, 38, P["blue_lt"]) + gear(720, 150, 56, P["red_lt"])
+    out += [rect(380, 150, 150, 88, r=14, fill=P["red"], stroke=INK, sw=5), rect(400, 168, 110, 20, r=8, fill="#FFFFFF", opacity=0.5),
+            circle(455, 128, 24, fill=P["green"], stroke=INK, sw=5),
+            path("M560,238 L600,130 L640,238 Z", fill=P["blue"], stroke=INK, sw=5)]
+    return out
+
+
+def cup(x, y, col):
+    return [path(f"M{x-30},{y} H{x+30} Q{x+28},{y+50} {x},{y+52} Q{x-28},{y+50} {x-30},{y} Z", fill=col, stroke=INK, sw=5),
+            path(f"M{x+28},{y+12} Q{x+48},{y+14} {x+28},{y+34}", stroke=INK, sw=5),
+            path(f"M{x-8},{y-10} Q{x-16},{y-26} {x-6},{y-40} M{x+8},{y-10} Q{x},{y-26} {x+10},{y-40}", stroke="#FFFFFF", sw=5, opacity=0.9)]
+
+
+def props_cafe():
+    out = shelf(80, 200, 740)
+    for i, col in enumerate([P["cream"], P["pink"], P["blue_lt"], P["yellow_lt"], P["green_lt"]]):
+        out += cup(150 + i * 150, 146, col)
+    return out
+
+
+def props_treasure():
+    out = [rect(120, 150, 200, 90, r=14, fill=P["wood"], stroke=INK, sw=6),
+           path("M120,150 Q220,86 320,150 Z", fill=P["wood_dk"], stroke=INK, sw=6),
+           rect(204, 150, 32, 36, r=6, fill=P["yellow"], stroke=INK, sw=4)]
+    out += [coin(380, 210, 24, ow=4), coin(430, 214, 22, squeeze=0.4, ow=4), coin(404, 176, 22, ow=4)]
+    for i, col in enumerate([P["purple"], P["blue"], P["red"]]):
+        x = 560 + i * 100
+        gem = rounded_poly([(x - 34, 150), (x - 18, 126), (x + 18, 126), (x + 34, 150), (x, 200)], 5)
+        out += [path(gem, fill=col, stroke=INK, sw=5), path(f"M{x-34},150 H{x+34}", stroke=INK, sw=4),
+                path(f"M{x-10},134 L{x-18},146", stroke="#FFFFFF", sw=4, opacity=0.7)]
+    out.append(sparkle(700, 100, 14, fill="#FFFFFF", stroke=INK, sw=3))
+    return out
+
+
+PROPS = [props_exchange, props_bakery, props_flowers, props_workshop, props_cafe, props_treasure]
+
+
+def floors():
+    for i, (theme, props) in enumerate(zip(THEMES, PROPS)):
+        defs = Defs()
+        write(f"Main/003_Floors/floor_{i + 1}.svg", FW, FH, storey_shell(defs, *theme, props()), defs)
+
+
+def placeholder():
+    body = [path(f"M30,{FH-10} V70 M{FW-30},{FH-10} V70", stroke=INK, sw=16), path(f"M30,{FH-10} V70 M{FW-30},{FH-10} V70", stroke=P["wood"], sw=9)]
+    for y in (70, 180):
+        body += [rect(20, y, FW - 40, 26, r=10, fill=P["wood"], stroke=INK, sw=6)]
+    for k in range(4):
+        x = 60 + k * 205
+        seg = f"M{x},{96} L{x + 180},{180}"
+        body += [path(seg, stroke=INK, sw=14), path(seg, stroke=P["wood_dk"], sw=7)]
+    body.append(rect(20, FH - 44, FW - 40, 36, r=10, fill=P["yellow"], stroke=INK, sw=6))
+    for k in range(14):
+        x = 30 + k * 62
+        body.append(path(f"M{x},{FH-42} L{x+30},{FH-42} L{x+10},{FH-10} L{x-20},{FH-10} Z", fill=INK, opacity=0.85))
+    body += [rect(360, 200, 70, 56, r=8, fill=P["orange"], stroke=INK, sw=5), rect(440, 214, 90, 42, r=8, fill=P["blue_lt"], stroke=INK, sw=5),
+             path("M560,256 L600,196 L640,256 Z", fill=P["orange"], stroke=INK, sw=5),
+             path("M572,236 H628", stroke="#FFFFFF", sw=6)]
+    write("Main/003_Floors/floor_placeholder.svg", FW, FH, body)
+
+
+def ground():
+    defs = Defs()
+    gw, gh = 1080, 420
+    grass = defs.linear([(0, P["grass"]), (1, P["grass_dk"])])
+    soil = defs.linear([(0, "#B97A45"), (1, "#8A542B")])
+    body = [rect(-10, 90, gw + 20, gh, fill=soil, stroke=INK, sw=7),
+            path(f"M-10,40 Q{gw/2},10 {gw+10},40 V150 Q{gw*0.75},176 {gw/2},150 Q{gw*0.25},124 -10,150 Z", fill=grass, stroke=INK, sw=7)]
+    for x, y, r in [(120, 260, 26), (360, 320, 18), (600, 250, 22), (820, 330, 30), (980, 240, 16), (240, 380, 20)]:
+        body.append(ellipse(x, y, r * 1.3, r, fill="#C99466", stroke=INK, sw=5))
+    body.append(path(f"M340,40 Q{gw/2},28 740,40 L800,150 Q{gw/2},130 280,150 Z", fill=P["stone"], stroke=INK, sw=6))
+    for x in (70, 180, 900, 1010):
+        body.append(flower(x, 60, P["pink"] if x % 2 else P["yellow"]))
+    write("Main/004_Ground/ground.svg", gw, gh, body, defs)
+
+
+def character(female):
+    cw, ch = 200, 320
+    skin, hair = "#FFD7B5", ("#8A4B2A" if not female else "#4A2E6B")
+    shirt = P["red"] if female else P["blue"]
+    body = [ellipse(100, 308, 60, 10, fill=INK, opacity=0.2)]
+    body += [rect(70, 236, 26, 66, r=12, fill="#4B5DA8", stroke=INK, sw=6), rect(104, 236, 26, 66, r=12, fill="#4B5DA8", stroke=INK, sw=6),
+             ellipse(82, 300, 20, 11, fill=INK), ellipse(118, 300, 20, 11, fill=INK)]
+    if female:
+        body.append(path("M58,250 L74,170 H126 L142,250 Q100,262 58,250 Z", fill=shirt, stroke=INK, sw=6))
+    else:
+        body.append(rect(62, 166, 76, 88, r=24, fill=shirt, stroke=INK, sw=6))
+    body += [rect(38, 172, 24, 70, r=12, fill=skin, stroke=INK, sw=6), rect(138, 172, 24, 70, r=12, fill=skin, stroke=INK, sw=6),
+             rect(80, 176, 40, 10, r=5, fill="#FFFFFF", opacity=0.4)]
+    if female:
+        body.append(path("M44,100 Q40,200 70,196 L130,196 Q160,200 156,100 Z", fill=hair, stroke=INK, sw=6))
+    body += [circle(100, 100, 62, fill=skin, stroke=INK, sw=6)]
+    if female:
+        body += [path("M38,100 Q40,30 100,32 Q160,30 162,100 Q130,70 100,60 Q70,76 38,100 Z", fill=hair, stroke=INK, sw=6),
+                 circle(150, 54, 16, fill=P["pink"], stroke=INK, sw=5)]
+    else:
+        body += [path("M38,96 Q36,34 100,34 Q166,34 162,96 Q150,66 120,62 L110,76 L98,62 Q60,62 38,96 Z", fill=hair, stroke=INK, sw=6)]
+    body += [ellipse(78, 108, 7, 10, fill=INK), ellipse(122, 108, 7, 10, fill=INK),
+             circle(80, 104, 2.5, fill="#FFFFFF"), circle(124, 104, 2.5, fill="#FFFFFF"),
+             path("M86,132 Q100,146 114,132", stroke=INK, sw=5),
+             ellipse(62, 128, 10, 6, fill=P["pink"], opacity=0.6), ellipse(138, 128, 10, 6, fill=P["pink"], opacity=0.6)]
+    write(f"Main/005_Characters/{'female' if female else 'male'}.svg", cw, ch, body)
+
+
+# Visitor walk: (left leg swing, right leg swing, body bob) in px
+WALK = [(-14, 14, 0), (0, 0, -6), (14, -14, 0), (0, 0, -6)]
+
+
+def leg(x, top, swing):
+    return g([rect(x - 13, top, 26, 62, r=12, fill="#5A4F7A", stroke=INK, sw=6), ellipse(x + 2, top + 62, 20, 11, fill=INK)],
+             transform=f"rotate({fmt(float(swing))} {x} {top})")
+
+
+def visitor_frame(i, swing_l, swing_r, bob):
+    skin = "#F2C199"
+    body = [ellipse(100, 308, 60, 10, fill=INK, opacity=0.2), leg(84, 238, swing_l), leg(116, 238, swing_r)]
+    up = [rect(58, 160, 84, 92, r=26, fill=P["orange"], stroke=INK, sw=6),
+          path("M60,196 H140", stroke=P["orange_dk"], sw=6),
+          rect(120, 176, 62, 46, r=10, fill=P["purple"], stroke=INK, sw=6),
+          path("M144,188 L162,199 L144,210 Z", fill="#FFFFFF", stroke=INK, sw=3),
+          rect(34, 170, 24, 66, r=12, fill=skin, stroke=INK, sw=6),
+          circle(100, 104, 60, fill=skin, stroke=INK, sw=6),
+          path("M36,92 Q40,30 100,30 Q160,30 164,92 Z", fill=P["red"], stroke=INK, sw=6),
+          rect(30, 84, 150, 20, r=10, fill=P["red_dk"], stroke=INK, sw=6),
+          circle(100, 56, 12, fill=P["yellow"], stroke=INK, sw=4),
+          ellipse(80, 120, 7, 10, fill=INK), ellipse(122, 120, 7, 10, fill=INK),
+          circle(82, 116, 2.5, fill="#FFFFFF"), circle(124, 116, 2.5, fill="#FFFFFF"),
+          path("M84,140 Q100,156 116,140 Z", fill=INK, stroke=INK, sw=4),
+          path("M78,134 Q86,128 94,134 M106,134 Q114,128 122,134", stroke="#8A4B2A", sw=5),
+          ellipse(62, 136, 10, 6, fill=P["pink"], opacity=0.6), ellipse(140, 136, 10, 6, fill=P["pink"], opacity=0.6)]
+    body.append(g(up, transform=f"translate(0,{bob})"))
+    write(f"Main/005_Characters/npc_ad_{i:02d}.svg", 200, 320, body)
+
+
+def visitor():
+    for i, (l, r, bob) in enumerate(WALK):
+        visitor_frame(i, l, r, bob)
+    tail = "M60,118 L44,138 L86,118"
+    body = [rect(6, 8, 188, 112, r=40, fill=INK), path(tail, fill="#FFFFFF", stroke=INK, sw=6),
+            rect(6, 4, 188, 112, r=40, fill="#FFFFFF", stroke=INK, sw=6), path("M62,114 H86", stroke="#FFFFFF", sw=8),
+            rect(62, 30, 76, 58, r=12, fill=P["purple"], stroke=INK, sw=5),
+            path("M90,44 L114,59 L90,74 Z", fill="#FFFFFF", stroke=INK, sw=4),
+            coin(150, 80, 16, ow=3.5)]
+    write("Main/005_Characters/npc_ad_bubble.svg", 200, 140, body)
+
+
+def build_effect():
+    # Dust puffs along the new storey's floor swell, then shrink and drift up while stars appear.
+    # Overlapping puffs stay opaque: faded shapes would show their outlines through each other.
+    for i in range(6):
+        grow = [0.4, 0.75, 1.0, 0.85, 0.6, 0.35][i]
+        rims, fills = [], []
+        for k in range(7):
+            x = 70 + k * 127
+            y = FH - 50 - (k % 2) * 24 - i * 14
+            r = (38 + (k % 3) * 10) * grow
+            rims.append(circle(x, y, r + 6, fill=INK))
+            fills.append(circle(x, y, r, fill="#FFFFFF"))
+        body = rims + fills
+        if i >= 2:
+            for k in range(4):
+                x = 150 + k * 200
+                body.append(sparkle(x, 120 - i * 10 + (k % 2) * 30, 10 + i * 3, fill=P["yellow_lt"], stroke=INK, sw=3,
+                                    opacity=1 if i < 5 else 0.5))
+        write(f"Main/006_Effects/build_{i:02d}.svg", FW, FH, body)
+
+
+def levelup_effect():
+    s = 240
+    for i in range(6):
+        rise = min(i, 3) * 18
+        op = [1, 1, 1, 1, 0.6, 0.3][i]
+        k = [0.5, 0.85, 1.05, 1.0, 0.8, 0.5][i]
+        arrow = "M0,-56 L44,-6 H18 V46 H-18 V-6 H-44 Z"
+        body = [circle(120, 130, 40 + i * 14, stroke=INK, sw=10, opacity=op * 0.6),
+                circle(120, 130, 40 + i * 14, stroke=P["green_lt"], sw=5, opacity=op * 0.8),
+                g([path(arrow, fill=P["green"], stroke=INK, sw=6 / k), path("M-8,0 V34", stroke="#FFFFFF", sw=6 / k, opacity=0.6)],
+                  transform=f"translate(120,{130 - rise}) scale({fmt(k)})")]
+        for a in (200, 250, 290, 340):
+            r = 64 + min(i, 3) * 10
+            body.append(sparkle(120 + r * math.cos(math.radians(a)), 130 + r * math.sin(math.radians(a)), 8 + i * 2,
+                                fill=P["yellow_lt"], stroke=INK, sw=3, opacity=op))
+        write(f"Main/006_Effects/levelup_{i:02d}.svg", s, s, body)
+
+
+def make():
+    build_effect()
+    levelup_effect()
+    visitor()
+    sky(False)
+    sky(True)
+    floors()
+    placeholder()
+    ground()
+    character(False)
+    character(True)
