@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/SceneManager.h"
 
 namespace testing_support {
@@ -9,6 +10,7 @@ namespace testing_support {
 Harness::Harness(std::string assetsDir) {
   engine::Log::ResetOnce();
   engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { log_.push_back(line); });
+  engine::PlayerPrefs::OpenInMemory();  // every scene test starts from a fresh install
   auto backend = std::make_unique<engine::HeadlessBackend>();
   backend_ = backend.get();
   app_ = std::make_unique<engine::Application>(std::move(backend), engine::ApplicationConfig{{assetsDir}, "", 60});
@@ -16,6 +18,7 @@ Harness::Harness(std::string assetsDir) {
 
 Harness::~Harness() {
   app_.reset();
+  engine::PlayerPrefs::Close();
   engine::Log::SetSink({});
 }
 

@@ -10,7 +10,8 @@
 namespace testing_support {
 
 // A headless game for one test: frames of 1/60 s, no window, a log that the test
-// can read. Points the resources at `assetsDir` (the test fixtures by default).
+// can read, and an empty settings store in memory. Points the resources at
+// `assetsDir` (the test fixtures by default).
 class Harness {
  public:
   explicit Harness(std::string assetsDir = TOWERPOP_TEST_FIXTURES "/assets");

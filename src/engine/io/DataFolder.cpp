@@ -43,6 +43,7 @@ std::string WriteAndSync(const std::string& file, const std::string& contents) {
   std::string error = WriteAll(fd, contents);
   if (error.empty() && ::fsync(fd) != 0) error = std::strerror(errno);
   if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+  if (!error.empty()) std::remove(file.c_str());
   return error;
 }
 
@@ -127,12 +128,14 @@ bool DataFolder::Replace(const std::string& name, const std::string& contents) {
   if (!file) return false;
   std::string temporary = *file + kTemporarySuffix;
   std::string error = WriteAndSync(temporary, contents);
-  if (error.empty() && std::rename(temporary.c_str(), file->c_str()) != 0) error = std::strerror(errno);
+  if (error.empty() && std::rename(temporary.c_str(), file->c_str()) != 0) {
+    error = std::strerror(errno);
+    std::remove(temporary.c_str());
+  }
   if (error.empty()) {
     SyncFolder(Folder());
     return true;
   }
-  std::remove(temporary.c_str());
   Log::Error(*file, ": cannot be replaced (", error, "); the previous file is kept");
   return false;
 }

@@ -240,6 +240,20 @@ TEST_F(PlayerPrefsTest, TheFileSeesABatchOnlyWhenTheOutermostScopeCloses) {
   EXPECT_EQ(other.Rows(), 3);  // a single write is committed before it returns
 }
 
+TEST_F(PlayerPrefsTest, ClosingTheStoreInsideABatchSavesNoneOfIt) {
+  {
+    PlayerPrefs::Batch batch;
+    PlayerPrefs::SetInt("Block_A", 1);
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(dir.path());
+    PlayerPrefs::SetInt("Block_B", 1);
+  }
+  EXPECT_TRUE(log.Contains({File(), "closed inside a batch"}));
+  Reopen();
+  EXPECT_FALSE(PlayerPrefs::HasKey("Block_A"));
+  EXPECT_EQ(PlayerPrefs::GetInt("Block_B"), 1);
+}
+
 // --- files that cannot be used ---------------------------------------------
 
 TEST_F(PlayerPrefsTest, AFileThatIsNotAStoreIsLeftAloneAndTheRunGoesOnInMemory) {
