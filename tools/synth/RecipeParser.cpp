@@ -43,6 +43,9 @@ bool ParseDouble(const std::string& text, double& value) {
   return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
+// Guards the renderer against a typing slip such as bars=16000, which would fill the memory.
+constexpr int kLongestSeconds = 600;
+
 }  // namespace
 
 Recipe RecipeParser::Parse(const std::string& text, const std::string& file) {
@@ -89,12 +92,15 @@ void RecipeParser::ParseHeader(const std::string& word, const Args& args) {
     else if (key == "rms" && word == "music") recipe.rmsDb = Number(key, value);
     else if (key == "ceiling" && word == "music") recipe.ceilingDb = Number(key, value);
     else if (key == "bpm" && word == "music") recipe.bpm = Time(key, value);
-    else if (key == "beats" && word == "music") recipe.beatsPerBar = static_cast<int>(Time(key, value));
-    else if (key == "bars" && word == "music") recipe.bars = static_cast<int>(Time(key, value));
+    else if (key == "beats" && word == "music") recipe.beatsPerBar = Count(key, value, 1, 32);
+    else if (key == "bars" && word == "music") recipe.bars = Count(key, value, 1, 1000);
     else Fail("unknown key '" + key + "' for '" + word + "'");
   }
   if (recipe.peakDb >= 0.0 || recipe.ceilingDb >= 0.0) Fail("peaks must stay below 0 dBFS");
-  if (recipe.bpm <= 0.0 || recipe.beatsPerBar < 1 || recipe.bars < 1) Fail("bpm, beats and bars must be positive");
+  if (recipe.bpm < 10.0 || recipe.bpm > 1000.0) Fail("'bpm' must be between 10 and 1000");
+  if (recipe.kind == Recipe::Kind::Music && recipe.LoopSeconds() > kLongestSeconds) {
+    Fail("a loop longer than " + std::to_string(kLongestSeconds) + " s");
+  }
 }
 
 void RecipeParser::ParseVoice(const Args& args) {
@@ -107,7 +113,8 @@ void RecipeParser::ParseVoice(const Args& args) {
     }
   }
   if (layer.voice.duration <= 0.0) Fail("a voice needs a positive 'dur'");
-  if (layer.repeat < 1) Fail("'repeat' must be at least 1");
+  const double end = layer.at + (layer.repeat - 1) * layer.every + layer.voice.envelope.Length(layer.voice.duration);
+  if (end > kLongestSeconds) Fail("a sound longer than " + std::to_string(kLongestSeconds) + " s");
   recipe.layers.push_back(layer);
 }
 
@@ -120,10 +127,10 @@ void RecipeParser::ParseInstrument(const std::vector<std::string>& words) {
   instrument.voice.seed = static_cast<std::uint32_t>(line) * 2654435761u;
   for (const auto& [key, value] : SplitArgs(words, 2)) {
     if (key == "echo") instrument.echoBeats = Time(key, value);
-    else if (key == "feedback") instrument.feedback = Number(key, value);
+    else if (key == "feedback") instrument.feedback = Time(key, value);
     else if (!ApplyVoiceKey(instrument.voice, key, value)) Fail("unknown key '" + key + "' for 'instrument'");
   }
-  if (instrument.feedback < 0.0 || instrument.feedback >= 1.0) Fail("'feedback' must be in [0, 1)");
+  if (instrument.feedback > 0.9) Fail("'feedback' must be in [0, 0.9]");
   recipe.instruments.push_back(instrument);
 }
 
@@ -146,7 +153,7 @@ void RecipeParser::ParseTrack(const std::string& kind, const std::vector<std::st
   head.resize(barsAt);
   for (const auto& [key, value] : SplitArgs(head, 2)) {
     if (key == "step") track.stepBeats = Time(key, value);
-    else if (key == "octave" && kind == "chords") trackOctave = static_cast<int>(Number(key, value));
+    else if (key == "octave" && kind == "chords") trackOctave = Count(key, value, 0, 8);
     else Fail("unknown key '" + key + "' for '" + kind + "'");
   }
   const double perBar = recipe.beatsPerBar / track.stepBeats;
@@ -253,7 +260,7 @@ bool RecipeParser::ApplyVoiceKey(Voice& voice, const std::string& key, const std
 
 bool RecipeParser::ApplyLayerKey(Layer& layer, const std::string& key, const std::string& value) const {
   if (key == "at") layer.at = Time(key, value);
-  else if (key == "repeat") layer.repeat = static_cast<int>(Number(key, value));
+  else if (key == "repeat") layer.repeat = Count(key, value, 1, 1000);
   else if (key == "every") layer.every = Time(key, value);
   else if (key == "transpose") layer.transpose = Number(key, value);
   else if (key == "fade") layer.fade = Number(key, value);
@@ -284,6 +291,14 @@ double RecipeParser::Number(const std::string& key, const std::string& value) co
     return numerator / denominator;
   }
   Fail("'" + key + "': '" + value + "' is not a number");
+}
+
+int RecipeParser::Count(const std::string& key, const std::string& value, int least, int most) const {
+  const double number = Number(key, value);
+  if (number != std::floor(number) || number < least || number > most) {
+    Fail("'" + key + "' must be a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+  }
+  return static_cast<int>(number);
 }
 
 double RecipeParser::Time(const std::string& key, const std::string& value) const {

@@ -32,6 +32,7 @@ class RecipeParser {
   Args SplitArgs(const std::vector<std::string>& words, std::size_t first) const;
   double Number(const std::string& key, const std::string& value) const;
   double Time(const std::string& key, const std::string& value) const;
+  int Count(const std::string& key, const std::string& value, int least, int most) const;
   std::pair<double, double> Pair(const std::string& key, const std::string& value) const;
   double Frequency(const std::string& key, const std::string& value) const;  // Hz or a note name
   double Note(const std::string& token) const;

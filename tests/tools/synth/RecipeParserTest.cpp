@@ -69,6 +69,12 @@ TEST(RecipeParser, FaultsNameTheFileAndLine) {
       {"sound\nvoice notes=C4,H4\n", 2, "'H4' is not a note"},
       {"sound\nvoice sustain=2\n", 2, "'sustain' must be in [0, 1]"},
       {"sound peak=0\n", 1, "below 0 dBFS"},
+      {"sound\nvoice repeat=2.5\n", 2, "'repeat' must be a whole number from 1 to 1000"},
+      {"sound\nvoice repeat=1e300\n", 2, "'repeat' must be a whole number"},
+      {"sound\nvoice dur=9999\nvoice dur=1\n", 2, "a sound longer than 600 s"},
+      {"music bpm=10 bars=200\n", 1, "a loop longer than 600 s"},
+      {"music bars=100000\n", 1, "'bars' must be a whole number from 1 to 1000"},
+      {"music bpm=1 bars=2\n", 1, "'bpm' must be between 10 and 1000"},
       {"sound\n", 1, "at least one 'voice'"},
       {"sound\nsound\n", 2, "a second 'sound'"},
       {"sound\nhits kick step=1\n", 2, "does not belong in a sound"},
@@ -81,7 +87,7 @@ TEST(RecipeParser, FaultsNameTheFileAndLine) {
       {music + "hits kick step=1 | x - x . |\n", 4, "'-' is not a hit"},
       {music + "notes lead step=4\n | C4 | D4 | E4 |\n", 4, "do not repeat evenly over 2 bars"},
       {music + "| C4 . . . |\n", 4, "must follow a notes, chords or hits line"},
-      {music + "instrument pad feedback=1\n", 4, "'feedback' must be in [0, 1)"},
+      {music + "instrument pad feedback=1\n", 4, "'feedback' must be in [0, 0.9]"},
   };
   for (const auto& c : cases) {
     try {
@@ -89,7 +95,8 @@ TEST(RecipeParser, FaultsNameTheFileAndLine) {
       ADD_FAILURE() << "accepted: " << c.text;
     } catch (const RecipeError& error) {
       const std::string message = error.what();
-      EXPECT_EQ(message.rfind("bad.sound:" + std::to_string(c.line) + ": ", 0), 0u) << message;
+      const std::string where = c.line > 0 ? "bad.sound:" + std::to_string(c.line) + ": " : "bad.sound: ";
+      EXPECT_EQ(message.rfind(where, 0), 0u) << message;
       EXPECT_NE(message.find(c.fault), std::string::npos) << message;
     }
   }
