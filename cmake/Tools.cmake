@@ -33,3 +33,6 @@ foreach(recipe ${SOUND_RECIPES})
   list(APPEND RENDERED_SOUNDS ${output})
 endforeach()
 add_custom_target(towerpop_sounds ALL DEPENDS ${RENDERED_SOUNDS})
+
+# The mixer opens at the clips' rate, so that loading them does not resample (docs/sounds.md).
+target_compile_definitions(towerpop_engine PUBLIC TOWERPOP_SOUND_RATE=${TOWERPOP_SOUND_RATE})
