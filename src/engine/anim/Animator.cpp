@@ -228,11 +228,12 @@ void Animator::Enter(int layer, int state) {
   playback.time = 0;
   playback.fresh = true;
   playback.posed = false;
+  playback.bound = false;
   ++serial_;
-  Bind(playback);
 }
 
 void Animator::Bind(LayerPlayback& layer) {
+  layer.bound = true;
   layer.bindings.clear();
   const auto& clip = StateOf(layer, layer.state).clip;
   if (!clip) return;
@@ -374,6 +375,7 @@ bool Animator::FireEvents(const AnimationClip& clip, double from, double to, boo
 void Animator::Pose(LayerPlayback& layer) {
   if (layer.posed && layer.fresh) return;  // nothing moved since the last pose
   layer.posed = true;
+  if (!layer.bound) Bind(layer);
   const auto& clip = StateOf(layer, layer.state).clip;
   if (!clip || layer.bindings.empty()) return;
   const double length = clip->length();

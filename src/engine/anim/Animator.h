@@ -83,6 +83,9 @@ class Animator : public Component {
     double time = 0;     // seconds into the state, not wrapped
     bool fresh = true;   // not yet advanced: events at time 0 are still due
     bool posed = false;
+    // Targets are found at the first pose of a state, not when it is entered: a
+    // scene sets the controller before the object's children exist.
+    bool bound = false;
     std::vector<Binding> bindings;
   };
 
