@@ -6,14 +6,16 @@
 
 namespace engine {
 
-std::map<std::string, std::vector<AnimationEvents::Handler>>& AnimationEvents::Handlers() {
-  static std::map<std::string, std::vector<Handler>> handlers;
+std::map<std::string, AnimationEvents::Entry>& AnimationEvents::Handlers() {
+  static std::map<std::string, Entry> handlers;
   return handlers;
 }
 
 bool AnimationEvents::Add(const std::string& name, bool (*accepts)(Component&),
                           std::function<void(Component&, const std::string&)> call) {
-  Handlers()[name].push_back({accepts, std::move(call)});
+  Entry& entry = Handlers()[name];
+  entry.what = "animation event " + name;
+  entry.handlers.push_back({accepts, std::move(call)});
   return true;
 }
 
@@ -23,14 +25,13 @@ int AnimationEvents::Send(GameObject& object, const std::string& name, const std
   // A handler may add or destroy components, so walk handles taken beforehand.
   std::vector<Ref<Component>> components;
   for (int i = 0; i < object.componentCount(); ++i) components.emplace_back(object.componentAt(i));
-  std::string what = "animation event " + name;
   int called = 0;
   for (const auto& ref : components) {
     Component* c = ref.get();
     if (!c) continue;
-    for (const auto& handler : found->second) {
+    for (const auto& handler : found->second.handlers) {
       if (!handler.accepts(*c)) continue;
-      World::Guard(c, what.c_str(), [&] { handler.call(*c, argument); });
+      World::Guard(c, found->second.what.c_str(), [&] { handler.call(*c, argument); });
       ++called;
       break;
     }

@@ -45,7 +45,11 @@ class AnimationEvents {
   }
   static bool Add(const std::string& name, bool (*accepts)(Component&),
                   std::function<void(Component&, const std::string&)> call);
-  static std::map<std::string, std::vector<Handler>>& Handlers();
+  struct Entry {
+    std::string what;  // for failure messages, made once
+    std::vector<Handler> handlers;
+  };
+  static std::map<std::string, Entry>& Handlers();
 };
 
 }  // namespace engine

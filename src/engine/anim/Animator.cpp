@@ -276,13 +276,11 @@ void Animator::Bind(LayerPlayback& layer) {
 
 void Animator::Step(float deltaTime) {
   if (!controller_) return;
-  // An event may replace the controller; keep this one alive until the step ends.
-  std::shared_ptr<AnimatorController> playing = controller_;
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     int layer = static_cast<int>(i);
     TryTransition(layer);
     double delta = static_cast<double>(deltaTime) * speed_ * StateOf(layers_[i], layers_[i].state).speed;
-    if (!Advance(layer, delta) || controller_ != playing) return;
+    if (!Advance(layer, delta)) return;
     Pose(layers_[i]);
   }
 }
@@ -340,8 +338,7 @@ bool Animator::Advance(int layer, double delta) {
   playback.time += delta;
   playback.fresh = false;
   if (!state.clip || state.clip->events().empty()) return true;
-  std::shared_ptr<const AnimationClip> clip = state.clip;  // the state may change under an event
-  return FireEvents(*clip, from, playback.time, fromStart, state.loop);
+  return FireEvents(*state.clip, from, playback.time, fromStart, state.loop);
 }
 
 bool Animator::FireEvents(const AnimationClip& clip, double from, double to, bool fromStart, bool loop) {
@@ -355,18 +352,24 @@ bool Animator::FireEvents(const AnimationClip& clip, double from, double to, boo
     firstLoop = lastLoop - kMaxLoopsPerFrame;
     fromStart = false;
   }
-  Ref<Animator> self(this);
+  // Taken only once an event is due, as most frames pass none: a handler may swap
+  // the controller (which owns the clip) or destroy this animator at once.
+  std::shared_ptr<AnimatorController> keep;
+  Ref<Animator> self;
   for (double loopIndex = firstLoop; loopIndex <= lastLoop; ++loopIndex) {
     for (const auto& e : clip.events()) {
       double at = loopIndex * length + e.time;
       if (at > to) break;
       if (at < from || (at == from && !fromStart)) continue;
+      if (!keep) {
+        keep = controller_;
+        self.Reset(this);
+      }
       int called = AnimationEvents::Send(*gameObject(), e.function, e.argument);
       if (called == 0)
         Log::WarningOnce("animator:event:" + clip.file() + ":" + e.function,
                          path() + ": " + clip.file() + ": no component here takes the animation event \"" + e.function + "\"");
-      // A handler may rebind, jump, swap the controller or even destroy us at once.
-      if (!self || serial_ != serial) return false;
+      if (!self || serial_ != serial || controller_ != keep) return false;
     }
   }
   return true;
