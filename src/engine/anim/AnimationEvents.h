@@ -11,8 +11,8 @@ class GameObject;
 
 // The methods animation events may call, by name. C++ cannot look a method up by
 // its name, so a component type registers each one from its own .cpp:
-//   ENGINE_REGISTER_ANIMATION_EVENT(Block, AnimCallback);   // void AnimCallback(std::string)
-//   AnimationEvents::Register<Mgr_ComboUI>("ComboReset", &Mgr_ComboUI::ComboReset);
+//   ENGINE_REGISTER_ANIMATION_EVENT(Door, OnOpened);   // void OnOpened(std::string)
+//   AnimationEvents::Register<Door>("Slam", &Door::Close);
 // A method takes no argument or the event's text.
 class AnimationEvents {
  public:

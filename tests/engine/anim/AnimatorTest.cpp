@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -229,12 +230,37 @@ TEST(Animator, FiresEachEventOnceWhenPlaybackCrossesIt) {
   }
 }
 
+// Fails in its handler; the failure must not keep the event from the others.
+class Thrower : public engine::Component {
+ public:
+  void Mark(const std::string&) { throw std::runtime_error("broken handler"); }
+};
+const bool throwerRegistered = engine::AnimationEvents::Register<Thrower>("Mark", &Thrower::Mark);
+
 TEST(Animator, EventsReachEveryComponentThatTakesThem) {
+  (void)throwerRegistered;
   Fixture f("Anim/Events");
+  f.object->AddComponent<Thrower>();
   auto* echo = f.object->AddComponent<Echo>();
-  f.animator->Step(0.1f);
-  EXPECT_EQ(f.recorder->marks, std::vector<std::string>{"start"});
-  EXPECT_EQ(echo->marks, std::vector<std::string>{"echo start"});
+  f.animator->Step(0.3f);
+  EXPECT_EQ(f.recorder->marks, (std::vector<std::string>{"start", "q1"}));
+  EXPECT_EQ(echo->marks, (std::vector<std::string>{"echo start", "echo q1"}));
+  EXPECT_TRUE(f.h.LogContains("broken handler"));
+  EXPECT_TRUE(f.h.LogContains("Tile"));
+}
+
+TEST(Animator, ReenablingRebindsUnlessToldToKeepItsState) {
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep);
+    Fixture f("Anim/Machine");
+    f.animator->keepStateOnDisable(keep);
+    f.animator->SetInteger("N", 7);
+    f.animator->Step(0.01f);
+    f.object->SetActive(false);
+    f.object->SetActive(true);
+    EXPECT_EQ(f.State(), keep ? "Big" : "Rest");
+    EXPECT_EQ(f.animator->GetInteger("N"), keep ? 7 : 0);
+  }
 }
 
 // A handler that rebinds from inside an event stops the rest of the old state's
