@@ -232,6 +232,31 @@ void Animator::Enter(int layer, int state) {
   ++serial_;
 }
 
+// Transforms take the motion; colour goes to a canvas graphic before a sprite
+// renderer, and sprites to an image before a sprite renderer.
+void Animator::FindTarget(GameObject& object, AnimationClip::Property property, Binding& b) {
+  auto* graphic = object.GetComponent<Graphic>();
+  auto* image = object.GetComponent<Image>();
+  auto* renderer = object.GetComponent<SpriteRenderer>();
+  switch (property) {
+    case Property::Position: b.target = Target::Position; b.component = object.transform(); break;
+    case Property::Scale: b.target = Target::Scale; b.component = object.transform(); break;
+    case Property::Rotation: b.target = Target::Rotation; b.component = object.transform(); break;
+    case Property::Color:
+      b.target = graphic ? Target::GraphicColor : Target::RendererColor;
+      b.component = graphic ? static_cast<Component*>(graphic) : renderer;
+      break;
+    case Property::Alpha:
+      b.target = graphic ? Target::GraphicAlpha : Target::RendererAlpha;
+      b.component = graphic ? static_cast<Component*>(graphic) : renderer;
+      break;
+    case Property::Sprite:
+      b.target = image ? Target::ImageSprite : Target::RendererSprite;
+      b.component = image ? static_cast<Component*>(image) : renderer;
+      break;
+  }
+}
+
 void Animator::Bind(LayerPlayback& layer) {
   layer.bound = true;
   layer.bindings.clear();
@@ -242,28 +267,9 @@ void Animator::Bind(LayerPlayback& layer) {
     GameObject* object = curve.path.empty() ? gameObject() : gameObject()->FindChild(curve.path);
     Binding b;
     b.curve = i;
-    auto* graphic = object ? object->GetComponent<Graphic>() : nullptr;
-    auto* renderer = object ? object->GetComponent<SpriteRenderer>() : nullptr;
-    auto* image = object ? object->GetComponent<Image>() : nullptr;
-    switch (curve.property) {
-      case Property::Position: b.target = Target::Position; b.component = object ? object->transform() : nullptr; break;
-      case Property::Scale: b.target = Target::Scale; b.component = object ? object->transform() : nullptr; break;
-      case Property::Rotation: b.target = Target::Rotation; b.component = object ? object->transform() : nullptr; break;
-      case Property::Color:
-        b.target = graphic ? Target::GraphicColor : Target::RendererColor;
-        b.component = graphic ? static_cast<Component*>(graphic) : renderer;
-        break;
-      case Property::Alpha:
-        b.target = graphic ? Target::GraphicAlpha : Target::RendererAlpha;
-        b.component = graphic ? static_cast<Component*>(graphic) : renderer;
-        break;
-      case Property::Sprite:
-        b.target = image ? Target::ImageSprite : Target::RendererSprite;
-        b.component = image ? static_cast<Component*>(image) : renderer;
-        break;
-    }
+    if (object) FindTarget(*object, curve.property, b);
     if (!b.component) {
-      Log::WarningOnce("animator:bind:" + clip->file() + ":" + path() + ":" + std::to_string(i),
+      Log::WarningOnce("animator:bind:" + clip->file() + ":" + std::to_string(i),
                        path() + ": " + clip->file() + ": curves[" + std::to_string(i) + "] finds nothing to animate at \"" +
                            curve.path + "\"");
       continue;

@@ -95,6 +95,7 @@ class Animator : public Component {
   void TryTransition(int layer);
   void Enter(int layer, int state);
   void Bind(LayerPlayback& layer);
+  static void FindTarget(GameObject& object, AnimationClip::Property property, Binding& b);
   bool Advance(int layer, double delta);
   bool FireEvents(const AnimationClip& clip, double from, double to, bool fromStart, bool loop);
   void Pose(LayerPlayback& layer);

@@ -9,6 +9,7 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -286,6 +287,25 @@ TEST(Animator, AnEventThatRebindsEndsTheStep) {
   EXPECT_EQ(r->calls, 2);  // start, q1
   EXPECT_TRUE(a->IsName("Once"));
   EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo().normalizedTime, 0.f);
+}
+
+// Removes its object at once from inside an event.
+class Vanisher : public engine::Component {
+ public:
+  void Mark(const std::string&) { engine::DestroyImmediate(gameObject()); }
+};
+const bool vanisherRegistered = engine::AnimationEvents::Register<Vanisher>("Mark", &Vanisher::Mark);
+
+TEST(Animator, AnEventMayDestroyItsObjectAtOnce) {
+  (void)vanisherRegistered;
+  testing_support::Harness h;
+  auto* o = GameObject::Create("o");
+  o->AddComponent<Vanisher>();
+  engine::Ref<Animator> a = o->AddComponent<Animator>();
+  a->runtimeAnimatorController(Resources::Load<AnimatorController>("Anim/Events"));
+  h.Frames(3);
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(GameObject::Find("o"));
 }
 
 TEST(Animator, EventsFireInTheAnimatorPhaseAtTheRightFrame) {
