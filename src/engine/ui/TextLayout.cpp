@@ -62,7 +62,9 @@ void TextLayout::BreakParagraph(const std::string& para, FontMetrics& metrics) {
       i += n;
       continue;
     }
-    std::size_t cut = lastBreak != std::string::npos && lastBreak > 0 ? lastBreak : line.size();
+    // An East Asian character may start a line by itself; otherwise go back to the last chance.
+    bool breakBefore = Utf8::IsWide(c) || lastBreak == std::string::npos || lastBreak == 0;
+    std::size_t cut = breakBefore ? line.size() : lastBreak;
     std::string rest = line.substr(cut);
     line.resize(cut);
     while (!line.empty() && line.back() == ' ') line.pop_back();
