@@ -24,18 +24,21 @@ Rect ScreenBounds(const CanvasNode& node) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void ApplyParts(const RectTransform::Parts& parts, CanvasNode& node) {
+void ApplyGroup(const RectTransform::Parts& parts, CanvasNode& node) {
   node.graphic = parts.graphic;
   if (const CanvasGroup* g = parts.group) {
     node.alpha *= g->alpha();
     node.interactable = node.interactable && g->interactable();
     node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts();
   }
-  if (parts.mask) {
-    Rect bounds = ScreenBounds(node);
-    node.clipRect = node.clip ? Rect::Intersect(node.clipRect, bounds) : bounds;
-    node.clip = true;
-  }
+}
+
+// A mask clips what lies inside it, not itself.
+void ApplyMask(const RectTransform::Parts* parts, CanvasNode& node) {
+  if (!parts || !parts->mask) return;
+  Rect bounds = ScreenBounds(node);
+  node.clipRect = node.clip ? Rect::Intersect(node.clipRect, bounds) : bounds;
+  node.clip = true;
 }
 
 }  // namespace
@@ -49,8 +52,10 @@ void CanvasWalker::Walk(Canvas& canvas, const Visit& visit) {
   node.path = &walker.path_;
   Vec2 size = Canvas::referenceResolution();
   node.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
-  if (auto* rt = dynamic_cast<RectTransform*>(root.transform())) ApplyParts(rt->parts(), node);
+  auto* rt = dynamic_cast<RectTransform*>(root.transform());
+  if (rt) ApplyGroup(rt->parts(), node);
   visit(node);
+  ApplyMask(rt ? &rt->parts() : nullptr, node);
   for (int i = 0; i < root.childCount(); ++i) walker.VisitObject(*root.child(i), node);
 }
 
@@ -61,16 +66,18 @@ void CanvasWalker::VisitObject(GameObject& object, const CanvasNode& parent) {
   path_ += object.name();
   CanvasNode node = parent;
   node.object = &object;
-  if (auto* rt = dynamic_cast<RectTransform*>(object.transform())) {
+  auto* rt = dynamic_cast<RectTransform*>(object.transform());
+  if (rt) {
     node.world = parent.world * rt->LocalMatrixIn(parent.rect);
     node.rect = rt->RectIn(parent.rect);
-    ApplyParts(rt->parts(), node);
+    ApplyGroup(rt->parts(), node);
   } else {
     node.world = parent.world * object.transform()->localMatrix();
     node.rect = {};
     node.graphic = nullptr;
   }
   visit_(node);
+  ApplyMask(rt ? &rt->parts() : nullptr, node);
   for (int i = 0; i < object.childCount(); ++i) VisitObject(*object.child(i), node);
   path_.resize(pathLength);
 }
