@@ -1,9 +1,12 @@
 #include "support/Harness.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 
 namespace testing_support {
 
@@ -49,6 +52,41 @@ void Harness::PointerDown(float x, float y, int id) {
 
 void Harness::PointerUp(float x, float y, int id) {
   backend_->Queue({engine::InputEvent::Type::PointerUp, id, {x, y}, true});
+}
+
+void Harness::PointerMove(float x, float y, int id) {
+  backend_->Queue({engine::InputEvent::Type::PointerMove, id, {x, y}, true});
+}
+
+bool Harness::Tap(const std::string& objectPath) {
+  engine::GameObject* object = engine::GameObject::Find(objectPath);
+  auto centre = object ? engine::EventSystem::ScreenCenterOf(*object) : std::nullopt;
+  if (!centre) {
+    engine::Log::Error("Tap: ", objectPath, " is not on screen");
+    return false;
+  }
+  TapAt(*centre);
+  return true;
+}
+
+void Harness::TapAt(engine::Vec2 p) {
+  PointerDown(p.x, p.y);
+  Frames(1);
+  PointerUp(p.x, p.y);
+  Frames(1);
+}
+
+void Harness::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+  PointerDown(from.x, from.y);
+  Frames(1);
+  int steps = std::max(1, static_cast<int>(std::ceil(seconds / backend_->frameTime() - 1e-9)));
+  for (int i = 1; i <= steps; ++i) {
+    engine::Vec2 p = engine::Vec2::Lerp(from, to, static_cast<float>(i) / steps);
+    PointerMove(p.x, p.y);
+    Frames(1);
+  }
+  PointerUp(to.x, to.y);
+  Frames(1);
 }
 
 bool Harness::LogContains(const std::string& text) const {

@@ -28,6 +28,15 @@ class Harness {
   void BackKey();
   void PointerDown(float x, float y, int id = 0);
   void PointerUp(float x, float y, int id = 0);
+  void PointerMove(float x, float y, int id = 0);
+
+  // Taps as a finger would, through the real raycast: down in one frame, up in the
+  // next. Tap(path) aims at the object's screen centre, so a covered button does
+  // not get the tap; it fails (logged, false) when the object is not on screen.
+  bool Tap(const std::string& objectPath);
+  void TapAt(engine::Vec2 screen);
+  // Presses at `from`, moves evenly to `to` over `seconds` of frames, releases.
+  void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
 
   const std::vector<std::string>& log() const { return log_; }
   bool LogContains(const std::string& text) const;

@@ -44,7 +44,8 @@ Matrix4x4 Matrix4x4::Rotate(Vec3 e) {
 }
 
 Matrix4x4 Matrix4x4::TRS(Vec3 t, Vec3 e, Vec3 s) {
-  Matrix4x4 r = Rotate(e);
+  // Most UI rectangles never turn: skip the trigonometry and three products.
+  Matrix4x4 r = (e.x == 0 && e.y == 0 && e.z == 0) ? Matrix4x4{} : Rotate(e);
   for (int c = 0; c < 3; ++c) {
     float k = c == 0 ? s.x : c == 1 ? s.y : s.z;
     for (int row = 0; row < 3; ++row) r.at(row, c) *= k;

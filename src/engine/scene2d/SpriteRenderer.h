@@ -1,12 +1,16 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+class Camera;
 
 // Draws a sprite in the 2D scene at its transform, Transform::kPixelsPerUnit
 // reference pixels to a world unit. Sorting layer, then sorting order, decide what
@@ -27,6 +31,17 @@ class SpriteRenderer : public Component {
   void sortingLayerName(std::string layer) { sortingLayer_ = std::move(layer); }
   int sortingOrder() const { return sortingOrder_; }
   void sortingOrder(int order) { sortingOrder_ = order; }
+
+  static constexpr const char* kTopLayer = "Top";
+  bool isTopLayer() const { return sortingLayer_ == kTopLayer; }
+
+  // Appends the sprite's quad as `camera` sees it.
+  void Draw(const Camera& camera, DrawList& out) const;
+  static const std::vector<SpriteRenderer*>& enabledRenderers();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::shared_ptr<Sprite> sprite_;

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/io/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -11,5 +12,12 @@ void CanvasGroup::Reflect(FieldSet<CanvasGroup>& f) {
 }
 
 ENGINE_REGISTER_COMPONENT(CanvasGroup);
+
+void CanvasGroup::OnEnable() { RectTransform::Ensure(*gameObject())->parts().group = this; }
+
+void CanvasGroup::OnDisable() {
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  if (rt && rt->parts().group == this) rt->parts().group = nullptr;
+}
 
 }  // namespace engine

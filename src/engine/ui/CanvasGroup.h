@@ -16,6 +16,10 @@ class CanvasGroup : public Component {
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void blocksRaycasts(bool v) { blocksRaycasts_ = v; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   float alpha_ = 1;
   bool interactable_ = true;

@@ -1,11 +1,14 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/CanvasNode.h"
 
 namespace engine {
 
 // Base of what a canvas draws (Image, Text): a colour that tints it and whether it
-// takes presses.
+// takes presses. A second multiplier, the tint, belongs to the selectable that owns
+// the graphic (a pressed button darkens it) so it never fights a colour tween.
 class Graphic : public Component {
  public:
   Color color() const { return color_; }
@@ -16,8 +19,24 @@ class Graphic : public Component {
   bool raycastTarget() const { return raycastTarget_; }
   void raycastTarget(bool v) { raycastTarget_ = v; }
 
+  Color tint() const { return tint_; }
+  void tint(Color c) { tint_ = c; }
+
+  // Appends the element's commands; `node` says where it is and how it fades.
+  virtual void Draw(const CanvasNode& node, DrawList& out) = 0;
+
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  // Colour with tint and group alpha applied.
+  Color FinalColor(Color base, float groupAlpha) const {
+    Color c = base * tint_;
+    c.a *= groupAlpha;
+    return c;
+  }
+
   Color color_ = Color::White();
+  Color tint_ = Color::White();
   bool raycastTarget_ = true;
 };
 

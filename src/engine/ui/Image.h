@@ -3,6 +3,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImageMesh.h"
 
 namespace engine {
 
@@ -35,7 +36,13 @@ class Image : public Graphic {
   // Sizes the RectTransform to the sprite's natural size.
   void SetNativeSize();
 
+  void Draw(const CanvasNode& node, DrawList& out) override;
+
  private:
+  Rect DrawnRect(const Rect& r) const;
+  DrawTexture TextureFor(const CanvasNode& node, const Rect& drawn) const;
+  void WriteMesh(ImageMesh& mesh, const Rect& drawn) const;
+
   std::shared_ptr<Sprite> sprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;

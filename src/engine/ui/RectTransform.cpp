@@ -34,19 +34,30 @@ void RectTransform::SetSize(Vec2 size) {
   sizeDelta_ = size - span;
 }
 
-Rect RectTransform::rect() const {
-  Rect pr = parentRectOrZero();
+Rect RectTransform::rect() const { return RectIn(parentRectOrZero()); }
+
+Rect RectTransform::RectIn(const Rect& pr) const {
   Vec2 size = Vec2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
   return {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
+}
+
+namespace {
+Vec2 PivotInParent(const Rect& pr, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition) {
+  Vec2 aMin = pr.min() + Vec2::Scale(pr.size(), anchorMin);
+  Vec2 aMax = pr.min() + Vec2::Scale(pr.size(), anchorMax);
+  return aMin + Vec2::Scale(aMax - aMin, pivot) + anchoredPosition;
+}
+}  // namespace
+
+Matrix4x4 RectTransform::LocalMatrixIn(const Rect& pr) const {
+  Vec2 pos = PivotInParent(pr, anchorMin_, anchorMax_, pivot_, anchoredPosition_);
+  return Matrix4x4::TRS({pos.x, pos.y, z_}, localEulerAngles(), localScale());
 }
 
 Vec3 RectTransform::localPosition() const {
   const RectTransform* p = parentRect();
   if (!p) return Transform::localPosition();
-  Rect pr = p->rect();
-  Vec2 aMin = pr.min() + Vec2::Scale(pr.size(), anchorMin_);
-  Vec2 aMax = pr.min() + Vec2::Scale(pr.size(), anchorMax_);
-  Vec2 pos = aMin + Vec2::Scale(aMax - aMin, pivot_) + anchoredPosition_;
+  Vec2 pos = PivotInParent(p->rect(), anchorMin_, anchorMax_, pivot_, anchoredPosition_);
   return {pos.x, pos.y, z_};
 }
 
@@ -63,6 +74,11 @@ void RectTransform::localPosition(Vec3 target) {
 
 Matrix4x4 RectTransform::localMatrix() const {
   return Matrix4x4::TRS(localPosition(), localEulerAngles(), localScale());
+}
+
+RectTransform* RectTransform::Ensure(GameObject& object) {
+  if (auto* rt = dynamic_cast<RectTransform*>(object.transform())) return rt;
+  return object.AddComponent<RectTransform>();
 }
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
@@ -28,12 +29,17 @@ class Text : public Graphic {
   float lineSpacing() const { return lineSpacing_; }
   void lineSpacing(float s) { lineSpacing_ = s; }
 
+  void Draw(const CanvasNode& node, DrawList& out) override;
+  // The lines as last laid out for drawing (tests, and sizes for layout).
+  const TextLayout& layout() const { return layout_; }
+
  private:
   std::string text_;
   int fontSize_ = 40;
   Alignment alignment_ = Alignment::MiddleCenter;
   bool wrap_ = true;
   float lineSpacing_ = 1;
+  TextLayout layout_;
 };
 
 }  // namespace engine

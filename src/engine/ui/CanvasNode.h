@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Rect.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+
+// One element of a canvas as a walk over it sees it: where it is on screen, how
+// faded, and what clips it. Canvas space has y up and its origin at the screen's
+// centre; screen space is the reference screen, origin top left, y down.
+struct CanvasNode {
+  GameObject* object = nullptr;
+  const std::string* path = nullptr;
+  Graphic* graphic = nullptr;  // the enabled Graphic on the object, if any
+  Matrix4x4 world;     // canvas space ← the element's own space
+  Rect rect;           // the RectTransform's rectangle in its own space
+  float alpha = 1;     // product of the CanvasGroups above it
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool clip = false;
+  Rect clipRect;       // screen space
+
+  Vec2 ToScreen(Vec2 local) const {
+    Vec3 c = world.MultiplyPoint({local.x, local.y, 0});
+    return {c.x + kReferenceWidth * 0.5f, kReferenceHeight * 0.5f - c.y};
+  }
+  // Starts a command of this element, clipped as the element is.
+  DrawCommand& NewCommand(DrawList& list, DrawTexture texture) const {
+    DrawCommand& cmd = list.commands.emplace_back();
+    cmd.texture = std::move(texture);
+    cmd.clip = clip;
+    cmd.clipRect = clipRect;
+    if (path) cmd.source = *path;
+    return cmd;
+  }
+};
+
+}  // namespace engine

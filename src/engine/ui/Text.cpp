@@ -1,0 +1,84 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/io/ComponentRegistry.h"
+#include "engine/render/FixedFontMetrics.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+template <>
+struct EnumNames<Text::Alignment> {
+  using A = Text::Alignment;
+  static constexpr std::pair<const char*, A> values[] = {
+      {"UpperLeft", A::UpperLeft},     {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
+      {"MiddleLeft", A::MiddleLeft},   {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
+      {"LowerLeft", A::LowerLeft},     {"LowerCenter", A::LowerCenter}, {"LowerRight", A::LowerRight}};
+};
+
+void Text::Reflect(FieldSet<Text>& f) {
+  f.Setter("text", &Text::text)
+      .Setter("fontSize", &Text::fontSize)
+      .Setter("color", &Text::color)
+      .Setter("alignment", &Text::alignment)
+      .Setter("wrap", &Text::wrap)
+      .Setter("lineSpacing", &Text::lineSpacing)
+      .Setter("raycastTarget", &Text::raycastTarget);
+}
+
+ENGINE_REGISTER_COMPONENT(Text);
+
+namespace {
+
+void TextQuad(const CanvasNode& node, DrawList& out, const TextLayout::Line& line, int fontSize, Rect box, Color c) {
+  DrawTexture tex;
+  tex.kind = DrawTexture::Kind::Text;
+  tex.key = line.text;
+  tex.fontSize = fontSize;
+  tex.pixelWidth = static_cast<int>(std::ceil(box.width));
+  tex.pixelHeight = static_cast<int>(std::ceil(box.height));
+  DrawCommand& cmd = node.NewCommand(out, std::move(tex));
+  // Local y is up; the run's texture has its top row at v = 0.
+  cmd.vertices = {{node.ToScreen({box.x, box.y}), c, {0, 1}},
+                  {node.ToScreen({box.x, box.yMax()}), c, {0, 0}},
+                  {node.ToScreen(box.max()), c, {1, 0}},
+                  {node.ToScreen({box.xMax(), box.y}), c, {1, 1}}};
+  cmd.indices = {0, 1, 2, 0, 2, 3};
+}
+
+}  // namespace
+
+void Text::Draw(const CanvasNode& node, DrawList& out) {
+  Color c = FinalColor(color_, node.alpha);
+  if (c.a <= 0 || text_.empty() || fontSize_ <= 0) return;
+  FontMetrics& metrics = FixedFontMetrics::CurrentOrFixed();
+  const auto& lines = layout_.Lines(text_, fontSize_, wrap_, node.rect.width, metrics);
+  const float lineHeight = metrics.LineHeight(fontSize_);
+  const float step = lineHeight * lineSpacing_;
+  const float total = lineHeight + step * (static_cast<float>(lines.size()) - 1);
+  const int a = static_cast<int>(alignment_);
+  const int column = a % 3, row = a / 3;  // 0 left / upper, 1 centre / middle, 2 right / lower
+  const Rect& r = node.rect;
+  float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + total / 2 : r.y + total;
+
+  const Outline* outline = nullptr;
+  if (auto* rt = dynamic_cast<RectTransform*>(transform())) outline = rt->parts().outline;
+  Color oc = outline ? outline->effectColor() : Color{};
+  oc.a *= c.a;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto& line = lines[i];
+    float x = column == 0 ? r.x : column == 1 ? r.center().x - line.width / 2 : r.xMax() - line.width;
+    Rect box{x, top - static_cast<float>(i) * step - lineHeight, line.width, lineHeight};
+    if (line.text.empty()) continue;
+    if (outline && oc.a > 0) {
+      Vec2 d = outline->effectDistance();
+      const Vec2 shifts[4] = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}};
+      for (Vec2 s : shifts) TextQuad(node, out, line, fontSize_, {box.x + s.x, box.y + s.y, box.width, box.height}, oc);
+    }
+    TextQuad(node, out, line, fontSize_, box, c);
+  }
+}
+
+}  // namespace engine
