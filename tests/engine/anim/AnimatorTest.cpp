@@ -310,9 +310,7 @@ TEST(Animator, AnEventMayDestroyItsObjectAtOnce) {
 
 TEST(Animator, EventsFireInTheAnimatorPhaseAtTheRightFrame) {
   Fixture f("Anim/Events");
-  f.h.Frames(1);  // the first frame has no time
-  EXPECT_TRUE(f.recorder->marks.empty());
-  f.h.Frames(1);
+  f.h.Frames(1);  // the first frame lasts 1/60 s like the others: the event at 0 fires
   EXPECT_EQ(f.recorder->marks, std::vector<std::string>{"start"});
   f.h.Frames(13);  // 14 frames of 1/60 s: not yet 0.25 s
   EXPECT_EQ(f.recorder->marks.size(), 1u);
@@ -371,7 +369,7 @@ TEST(Animator, PlaysFromASceneFile) {
   auto* animator = tile->GetComponent<Animator>();
   ASSERT_TRUE(animator);
   EXPECT_TRUE(animator->IsName("Show"));
-  h.Frames(1 + 12);  // 0.2 s
+  h.Frames(12);  // 0.2 s: every frame lasts 1/60 s, the first one too
   auto* renderer = tile->GetComponent<engine::SpriteRenderer>();
   ASSERT_TRUE(renderer->sprite());
   EXPECT_EQ(renderer->sprite()->rect.width, 2);

@@ -60,11 +60,15 @@ TEST(TextLayout, AnUnchangedTextIsNotLaidOutAgain) {
   EXPECT_EQ(layout.layoutCount(), 3);
 }
 
+// Lays text out with the fixed metrics (unless a test installs others), not the
+// real font the headless backend installs.
 struct TextFixture {
   Harness h;
+  FixedFontMetrics fixed;
   GameObject* canvas = UiBuilder::Canvas("C");
   Text* text = UiBuilder::Rect(canvas, "Label", {0, 0}, {400, 200})->AddComponent<Text>();
-  TextFixture() {
+  explicit TextFixture(FontMetrics* metrics = nullptr) {
+    FontMetrics::SetCurrent(metrics ? metrics : &fixed);
     text->fontSize(20);
     text->text("ab\ncdef");
   }
@@ -130,14 +134,12 @@ TEST(Text, UsesTheInstalledMetricsAndCachesBetweenFrames) {
   struct Wide : FixedFontMetrics {
     float Width(const std::string& s, int size) override { return FixedFontMetrics::Width(s, size) * 2; }
   } wide;
-  FontMetrics::SetCurrent(&wide);
-  TextFixture f;
+  TextFixture f(&wide);
   auto cmds = f.Draw();
   EXPECT_NEAR(DrawListViewer::Bounds(*cmds[0]).width, 40, 0.01f);
   f.Draw();
   f.Draw();
   EXPECT_EQ(f.text->layout().layoutCount(), 1);
-  FontMetrics::SetCurrent(nullptr);
 }
 
 }  // namespace
