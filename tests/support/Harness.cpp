@@ -10,13 +10,17 @@
 
 namespace testing_support {
 
-Harness::Harness(std::string assetsDir) {
+Harness::Harness(std::string assetsDir) : Harness(std::vector<std::string>{std::move(assetsDir)}) {}
+
+std::vector<std::string> Harness::GameAssets() { return {TOWERPOP_SOURCE_ASSETS, TOWERPOP_GENERATED_ASSETS}; }
+
+Harness::Harness(std::vector<std::string> assetsDirs) {
   engine::Log::ResetOnce();
   engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { log_.push_back(line); });
   engine::PlayerPrefs::OpenInMemory();  // every scene test starts from a fresh install
   auto backend = std::make_unique<engine::HeadlessBackend>();
   backend_ = backend.get();
-  app_ = std::make_unique<engine::Application>(std::move(backend), engine::ApplicationConfig{{assetsDir}, "", 60});
+  app_ = std::make_unique<engine::Application>(std::move(backend), engine::ApplicationConfig{std::move(assetsDirs), "", 60});
 }
 
 Harness::~Harness() {

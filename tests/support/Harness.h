@@ -15,6 +15,9 @@ namespace testing_support {
 class Harness {
  public:
   explicit Harness(std::string assetsDir = TOWERPOP_TEST_FIXTURES "/assets");
+  explicit Harness(std::vector<std::string> assetsDirs);
+  // The shipped assets and the sounds the build rendered, as the game sees them.
+  static std::vector<std::string> GameAssets();
   ~Harness();
 
   engine::Application& app() { return *app_; }

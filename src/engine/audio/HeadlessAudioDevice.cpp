@@ -17,6 +17,7 @@ void HeadlessAudioDevice::ReleaseChannel(int channel) {
 }
 
 void HeadlessAudioDevice::Play(int channel, const AudioClip& clip, bool loop, float volume) {
+  ++playCount_;
   channels_.at(channel) = {true, loop, clock_(), clip.length(), volume};
 }
 

@@ -21,6 +21,8 @@ class HeadlessAudioDevice : public AudioDevice {
   bool IsPlaying(int channel) override;
 
   float volume(int channel) const { return channels_.at(channel).volume; }
+  // How many times any channel was started, so tests can tell a restart.
+  int playCount() const { return playCount_; }
 
  private:
   struct Channel {
@@ -32,6 +34,7 @@ class HeadlessAudioDevice : public AudioDevice {
   std::function<double()> clock_;
   ChannelPool pool_;
   std::vector<Channel> channels_;
+  int playCount_ = 0;
 };
 
 }  // namespace engine

@@ -6,11 +6,12 @@
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/SceneManager.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 // The driver's own commands: time, input, the clock, restarts and expectations
-// on the object tree. Record, tap-by-path and screenshot commands live beside
-// the modules they need.
+// on the object tree. Record and screenshot commands live beside the modules they
+// need.
 namespace engine {
 namespace {
 
@@ -35,13 +36,26 @@ void Wait(ScenarioContext& ctx, const Args& a) {
   ctx.RunSeconds(s);
 }
 
+// Down in one frame, up in the next, as a finger taps.
+void TapPoint(ScenarioContext& ctx, Vec2 p) {
+  PointerEvent(ctx, InputEvent::Type::PointerDown, p.x, p.y);
+  ctx.RunFrames(1);
+  PointerEvent(ctx, InputEvent::Type::PointerUp, p.x, p.y);
+  ctx.RunFrames(1);
+}
+
 void TapAt(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 2, "tap-at X Y");
-  float x = static_cast<float>(ToSeconds(a[0])), y = static_cast<float>(ToSeconds(a[1]));
-  PointerEvent(ctx, InputEvent::Type::PointerDown, x, y);
-  ctx.RunFrames(1);
-  PointerEvent(ctx, InputEvent::Type::PointerUp, x, y);
-  ctx.RunFrames(1);
+  TapPoint(ctx, {static_cast<float>(ToSeconds(a[0])), static_cast<float>(ToSeconds(a[1]))});
+}
+
+// Aims at the object's screen centre through the real raycast, so a covered
+// button does not get the tap.
+void Tap(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 1, "tap PATH");
+  auto centre = EventSystem::ScreenCenterOf(*ctx.Object(a[0]));
+  if (!centre) throw ScenarioError(a[0] + " is not on screen");
+  TapPoint(ctx, *centre);
 }
 
 void Drag(ScenarioContext& ctx, const Args& a) {
@@ -147,6 +161,7 @@ void PrintScene(ScenarioContext& ctx, const Args& a) {
 const bool registered = [] {
   ScenarioDriver::RegisterCommand("frames", "frames N", Frames);
   ScenarioDriver::RegisterCommand("wait", "wait SECONDS", Wait);
+  ScenarioDriver::RegisterCommand("tap", "tap PATH", Tap);
   ScenarioDriver::RegisterCommand("tap-at", "tap-at X Y", TapAt);
   ScenarioDriver::RegisterCommand("drag", "drag X1 Y1 X2 Y2 SECONDS", Drag);
   ScenarioDriver::RegisterCommand("back", "back", Back);

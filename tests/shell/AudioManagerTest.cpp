@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "data/GlobalData.h"
+#include "engine/io/SceneManager.h"
+#include "shell/Mgr_Audio.h"
+#include "support/Harness.h"
+
+using testing_support::Harness;
+using Option = GlobalData::UserData::Option;
+
+namespace {
+
+// The game's own assets (with the rendered sounds) and an empty start scene.
+struct AudioFixture {
+  Harness h{Harness::GameAssets()};
+  Mgr_Audio* audio = nullptr;
+  AudioFixture() {
+    h.world().ReplaceActiveScene("Title", 1);
+    audio = Mgr_Audio::instance();
+  }
+};
+
+TEST(AudioManagerTest, LoadsEveryClipInIdentifierOrderAndPlaysTheScenesMusic) {
+  AudioFixture f;
+  ASSERT_EQ(f.audio->BGM.size(), 4u);
+  ASSERT_EQ(f.audio->SE.size(), 44u);
+  for (const auto& clip : f.audio->BGM) EXPECT_TRUE(clip);
+  for (const auto& clip : f.audio->SE) EXPECT_TRUE(clip);
+  EXPECT_NE(f.audio->SE[static_cast<int>(Mgr_Audio::ID_SE::BLOCK_EXP_07)]->file().find("se_splash_07"),
+            std::string::npos);
+  EXPECT_EQ(f.audio->bgm->audio()->clip(), f.audio->BGM[1]);
+  EXPECT_TRUE(f.audio->bgm->audio()->isPlaying());
+  EXPECT_TRUE(f.audio->bgm->audio()->loop());
+  EXPECT_EQ(f.audio->gameObject()->scene(), f.h.world().dontDestroyOnLoadScene());
+}
+
+TEST(AudioManagerTest, EffectsOverlapOnAGrowingPoolAndNothingPlaysWhenSwitchedOff) {
+  AudioFixture f;
+  f.audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
+  f.audio->Play(Mgr_Audio::ID_SE::GAME_SHAKE);
+  EXPECT_EQ(f.audio->se_list.size(), 2u);
+  f.audio->Play(Mgr_Audio::ID_SE::UI_LEVEL_UP);
+  EXPECT_EQ(f.audio->se_list.size(), 3u);
+  f.h.Seconds(3);  // every effect is under 3 s
+  f.audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
+  EXPECT_EQ(f.audio->se_list.size(), 3u);  // a free player is reused
+
+  Option::Option_SE(false);
+  for (Audio* p : f.audio->se_list) EXPECT_EQ(p->audio()->volume(), 0.f);
+  f.h.Seconds(3);
+  f.audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
+  for (Audio* p : f.audio->se_list) EXPECT_FALSE(p->audio()->isPlaying());
+  Option::Option_SE(true);
+  for (Audio* p : f.audio->se_list) EXPECT_EQ(p->audio()->volume(), 1.f);
+}
+
+TEST(AudioManagerTest, LoadsRestartTheMusicButTheSwitchDoesNot) {
+  AudioFixture f;
+  engine::AudioSource* music = f.audio->bgm->audio();
+  auto plays = [&] { return f.h.backend().headlessAudio().playCount(); };
+  auto load = [&](const char* name) {
+    f.h.world().ReplaceActiveScene(name, -1);
+    f.h.world().sceneLoaded.Raise(*f.h.world().activeScene());
+  };
+  int before = plays();
+  Option::Option_BGM(false);
+  EXPECT_EQ(music->volume(), 0.f);
+  Option::Option_BGM(true);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(plays(), before);  // the switch only changes the volume
+  load("Prologue");
+  EXPECT_EQ(music->clip(), f.audio->BGM[2]);
+  load("Main");
+  EXPECT_EQ(plays(), before + 2);  // same music, started again
+  load("Elsewhere");
+  EXPECT_EQ(music->clip(), f.audio->BGM[2]);
+  EXPECT_EQ(plays(), before + 2);
+}
+
+}  // namespace
