@@ -1,0 +1,6 @@
+#pragma once
+#include "shell/MonoSingleton.h"
+
+// Long-lived manager created with the others on the title screen; its work arrives
+// with the tower screens.
+class Mgr_Idle : public MonoSingleton<Mgr_Idle> {};
