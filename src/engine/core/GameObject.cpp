@@ -166,10 +166,11 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
   Transform* old = this->transform();
+  // Owner first: a RectTransform's position setter looks at the parent.
+  transform->gameObject_ = this;
   transform->localPosition(old->localPosition());
   transform->localEulerAngles(old->localEulerAngles());
   transform->localScale(old->localScale());
-  transform->gameObject_ = this;
   World::Current().Unregister(old);
   World::Current().Register(transform.get());
   components_.front() = std::move(transform);
