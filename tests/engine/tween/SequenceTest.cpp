@@ -107,6 +107,21 @@ TEST_F(SequenceTimeline, YoyoLoopsPlayBackAndFireCallbacksOnForwardPassesOnly) {
   EXPECT_EQ(notes, (Notes{"quarter@15", "loop@30", "loop@60", "quarter@75", "done@90"}));
 }
 
+TEST_F(SequenceTimeline, RestartLoopsPutEveryStepBackAndFireStartCallbacksEachPass) {
+  Sequence seq = Sequence::Create(owner);
+  seq.AppendCallback(Note("pass"))
+      .Append(tween::LocalMoveX(moved, 100, 0.5f).SetEase(Ease::Linear))
+      .Append(tween::Fade(image, 0, 0.5f).SetEase(Ease::Linear))
+      .SetLoops(2, LoopType::Restart);
+  Step(75);  // a quarter into the second pass
+  EXPECT_NEAR(X(), 50, 1e-3f);
+  EXPECT_EQ(image->alpha(), 1) << "the fade went back to its start with the new pass";
+  Step(45);
+  EXPECT_EQ(image->alpha(), 0);
+  EXPECT_EQ(notes, (Notes{"pass@1", "pass@60"}));
+  EXPECT_FALSE(seq.IsActive());
+}
+
 TEST_F(SequenceTimeline, EndlessYoyoBlinkKeepsGoing) {
   Sequence seq = Sequence::Create(owner);
   seq.Append(tween::Fade(image, 0.5f, 1).SetEase(Ease::Linear))

@@ -143,6 +143,35 @@ TEST_F(TweenKinds, OneAxisAndAlphaTweensLeaveTheOtherChannelsToOthers) {
   EXPECT_EQ(image->color(), Color(0.2f, 0.3f, 0.4f, 0));
 }
 
+TEST_F(TweenKinds, LoopsOfASingleTween) {
+  struct LoopCase {
+    LoopType type;
+    int loops;
+    float samples[6];  // every quarter second of a 0.5 s tween from 0 to 100
+  };
+  const LoopCase cases[] = {
+      {LoopType::Restart, 3, {50, 0, 50, 0, 50, 100}},  // a new pass starts as the last one ends
+      {LoopType::Yoyo, 2, {50, 100, 50, 0, 0, 0}},
+      {LoopType::Yoyo, -1, {50, 100, 50, 0, 50, 100}},
+  };
+  for (const LoopCase& c : cases) {
+    SCOPED_TRACE(c.loops);
+    Transform* t = Object()->transform();
+    int steps = 0;
+    Tweener tween = tween::LocalMoveX(t, 100, 0.5f)
+                        .SetEase(Ease::Linear)
+                        .SetLoops(c.loops, c.type)
+                        .OnStepComplete([&] { ++steps; });
+    for (float x : c.samples) {
+      Step(15);
+      EXPECT_NEAR(t->localPosition().x, x, 1e-3f) << "frame " << frame;
+    }
+    EXPECT_EQ(tween.IsActive(), c.loops < 0);
+    EXPECT_EQ(steps, c.loops < 0 ? 3 : c.loops - 1);
+    tween.Kill();
+  }
+}
+
 struct ShakeRun {
   std::vector<Vec2> path;
   Vec2 last;
