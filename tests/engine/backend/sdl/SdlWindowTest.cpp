@@ -89,6 +89,8 @@ TEST(SdlWindow, ClickReachesTheGameAndClosingTheWindowQuits) {
   ASSERT_TRUE(probe->pressed);
   EXPECT_NEAR(probe->where.x, 540, 6);
   EXPECT_NEAR(probe->where.y, 960, 6);
+  // Without a window manager the window keeps the focus it started with.
+  EXPECT_TRUE(engine::Application::isFocused());
   app.RunFrame();
   SDL_Color middle = PixelAt(window.renderer(), w / 2, h / 2);
   EXPECT_GT(middle.g, 200);
