@@ -107,3 +107,36 @@ TEST(SdlWindow, ClickReachesTheGameAndClosingTheWindowQuits) {
 }
 
 }  // namespace
+
+namespace {
+
+// F11 is the player's choice of full screen; the game's request for a windowed
+// 1080 x 1920 must not undo it, and without it sizes the window by the rule.
+TEST(SdlWindow, PlayersFullScreenSurvivesTheGamesResolutionRequest) {
+  if (!HaveDisplay()) GTEST_SKIP() << "needs an X display and xdotool: ctest runs it under xvfb-run";
+  engine::SdlBackend window;
+  std::vector<engine::InputEvent> events;
+  for (int i = 0; i < 5; ++i) window.PollEvents(events);
+  std::string xid = WindowId("Tower Pop");
+  ASSERT_FALSE(xid.empty());
+  window.SetResolution(1080, 1920, false);
+  EXPECT_FALSE(window.fullscreen());
+
+  ASSERT_EQ(std::system(("xdotool mousemove --window " + xid + " 10 10 key F11").c_str()), 0);
+  for (int i = 0; i < 50 && !window.fullscreen(); ++i) {
+    window.PollEvents(events);
+    SDL_Delay(10);
+  }
+  ASSERT_TRUE(window.fullscreen());
+  window.SetResolution(1080, 1920, false);
+  EXPECT_TRUE(window.fullscreen());
+
+  ASSERT_EQ(std::system(("xdotool key F11")), 0);
+  for (int i = 0; i < 50 && window.fullscreen(); ++i) {
+    window.PollEvents(events);
+    SDL_Delay(10);
+  }
+  EXPECT_FALSE(window.fullscreen());
+}
+
+}  // namespace
