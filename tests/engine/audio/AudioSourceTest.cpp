@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/AssetError.h"
 #include "engine/io/Resources.h"
 #include "support/Harness.h"
 
@@ -19,10 +20,19 @@ class AudioSourceTest : public ::testing::Test {
   std::shared_ptr<engine::AudioClip> clip = engine::Resources::Load<engine::AudioClip>("Sounds/beep");
 };
 
-TEST_F(AudioSourceTest, ClipLoadsByPathWithItsLength) {
+TEST_F(AudioSourceTest, ClipsLoadByPathFromWavAndOggWithTheirLength) {
   ASSERT_TRUE(clip);
   EXPECT_NEAR(clip->length(), 0.25, 0.01);
+  auto ogg = engine::Resources::Load<engine::AudioClip>("Sounds/loop");
+  ASSERT_TRUE(ogg);
+  EXPECT_NEAR(ogg->length(), 0.5, 0.01);
   EXPECT_EQ(engine::Resources::Load<engine::AudioClip>("Sounds/missing"), nullptr);
+  try {
+    engine::Resources::Load<engine::AudioClip>("Sounds/broken");
+    ADD_FAILURE() << "a broken sound loaded";
+  } catch (const engine::AssetError& e) {
+    EXPECT_NE(std::string(e.what()).find("broken.wav"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(AudioSourceTest, HeadlessSourcePlaysForTheClipsLengthInSimulatedTime) {

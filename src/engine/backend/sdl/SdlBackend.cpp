@@ -151,9 +151,23 @@ void SdlBackend::TranslateKey(const SDL_KeyboardEvent& key, std::vector<InputEve
   }
 }
 
+// Fingers get the smallest free pointer number from 1 on (the mouse is 0), as a
+// phone numbers its touches.
 int SdlBackend::PointerFor(SDL_FingerID finger, bool release) {
   auto it = fingers_.find(finger);
-  int id = it != fingers_.end() ? it->second : (fingers_[finger] = nextPointer_++);
+  int id = 0;
+  if (it != fingers_.end()) {
+    id = it->second;
+  } else {
+    auto inUse = [this](int n) {
+      for (const auto& entry : fingers_)
+        if (entry.second == n) return true;
+      return false;
+    };
+    id = 1;
+    while (inUse(id)) ++id;
+    fingers_[finger] = id;
+  }
   if (release) fingers_.erase(finger);
   return id;
 }

@@ -73,7 +73,6 @@ class SdlBackend : public Backend {
   bool playerFullscreen_ = false;
   bool iconSet_ = false;
   std::map<SDL_FingerID, int> fingers_;
-  int nextPointer_ = 1;  // the mouse is pointer 0
 };
 
 }  // namespace engine

@@ -24,6 +24,10 @@ bool EndsWith(const std::string& s, const char* suffix) {
 SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  if (!texture)  // too big for this renderer, say
+    Log::WarningOnce("texture:" + std::to_string(surface->w) + "x" + std::to_string(surface->h),
+                     "cannot make a texture of " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
+                         " pixels: " + SDL_GetError());
   SDL_FreeSurface(surface);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -144,15 +144,23 @@ TEST_F(ScreenshotTest, LetterboxesAWindowThatIsNotNineBySixteen) {
   EXPECT_TRUE(Near(PixelAt(s2.get(), 100, 20), 0, 0, 0, 0));
 }
 
-TEST_F(ScreenshotTest, SavesAPngOfTheReferenceSize) {
+TEST_F(ScreenshotTest, SavesAPngOfTheReferenceSizeThatDrawsBackAsIs) {
   std::string file = (std::filesystem::temp_directory_path() / "towerpop-shot-test.png").string();
   DrawList list = List();
+  list.commands.push_back(Quad({}, {0, 0, 540, 1920}, Color(1, 0, 1)));
   ASSERT_TRUE(engine::Screenshot::Save(list, fonts, file));
   SDL_Surface* png = IMG_Load(file.c_str());
   ASSERT_TRUE(png);
   EXPECT_EQ(png->w, 1080);
   EXPECT_EQ(png->h, 1920);
   SDL_FreeSurface(png);
+
+  DrawList again = List();
+  again.commands.push_back(Quad(ImageTexture(file, 1080, 1920), {0, 0, 108, 192}));
+  auto s = Shot(again);
+  EXPECT_TRUE(Near(PixelAt(s.get(), 20, 100), 255, 0, 255));
+  EXPECT_TRUE(Near(PixelAt(s.get(), 80, 100), 40, 40, 40));
+  EXPECT_FALSE(engine::Screenshot::Save(list, fonts, "no/such/folder/shot.png"));
   std::remove(file.c_str());
 }
 

@@ -89,6 +89,8 @@ TEST(SdlWindow, ClickReachesTheGameAndClosingTheWindowQuits) {
   ASSERT_TRUE(probe->pressed);
   EXPECT_NEAR(probe->where.x, 540, 6);
   EXPECT_NEAR(probe->where.y, 960, 6);
+  // Without a window manager the window keeps the focus it started with.
+  EXPECT_TRUE(engine::Application::isFocused());
   app.RunFrame();
   SDL_Color middle = PixelAt(window.renderer(), w / 2, h / 2);
   EXPECT_GT(middle.g, 200);
@@ -102,6 +104,96 @@ TEST(SdlWindow, ClickReachesTheGameAndClosingTheWindowQuits) {
   EXPECT_TRUE(app.quitRequested());
   app.Shutdown();
   EXPECT_TRUE(PressProbe::quitRan);
+}
+
+}  // namespace
+
+namespace {
+
+// F11 is the player's choice of full screen; the game's request for a windowed
+// 1080 x 1920 must not undo it, and without it sizes the window by the rule.
+TEST(SdlWindow, PlayersFullScreenSurvivesTheGamesResolutionRequest) {
+  if (!HaveDisplay()) GTEST_SKIP() << "needs an X display and xdotool: ctest runs it under xvfb-run";
+  engine::SdlBackend window;
+  std::vector<engine::InputEvent> events;
+  for (int i = 0; i < 5; ++i) window.PollEvents(events);
+  std::string xid = WindowId("Tower Pop");
+  ASSERT_FALSE(xid.empty());
+  window.SetResolution(1080, 1920, false);
+  EXPECT_FALSE(window.fullscreen());
+
+  ASSERT_EQ(std::system(("xdotool mousemove --window " + xid + " 10 10 key F11").c_str()), 0);
+  for (int i = 0; i < 50 && !window.fullscreen(); ++i) {
+    window.PollEvents(events);
+    SDL_Delay(10);
+  }
+  ASSERT_TRUE(window.fullscreen());
+  window.SetResolution(1080, 1920, false);
+  EXPECT_TRUE(window.fullscreen());
+
+  ASSERT_EQ(std::system(("xdotool key F11")), 0);
+  for (int i = 0; i < 50 && window.fullscreen(); ++i) {
+    window.PollEvents(events);
+    SDL_Delay(10);
+  }
+  EXPECT_FALSE(window.fullscreen());
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event Key(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = code;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+// What SDL reports becomes the engine's events: fingers numbered from 1 (smallest
+// free first), SDL's mouse copies of touches dropped, Escape and the Android back
+// key as the back key, a quit as a quit request.
+TEST(SdlWindow, TranslatesTouchKeysAndQuitIntoEngineEvents) {
+  if (!HaveDisplay()) GTEST_SKIP() << "needs an X display and xdotool: ctest runs it under xvfb-run";
+  engine::SdlBackend window;
+  std::vector<engine::InputEvent> events;
+  window.PollEvents(events);
+  events.clear();
+
+  SDL_Event copy{};
+  copy.type = SDL_MOUSEBUTTONDOWN;
+  copy.button.which = SDL_TOUCH_MOUSEID;
+  copy.button.button = SDL_BUTTON_LEFT;
+  SDL_Event pushed[] = {Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f), copy, Finger(SDL_FINGERDOWN, 78, 0.5f, 0.25f),
+                        Finger(SDL_FINGERUP, 77, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 79, 0.5f, 1.0f),
+                        Key(SDLK_ESCAPE), Key(SDLK_AC_BACK), Key(SDLK_a)};
+  for (auto& e : pushed) SDL_PushEvent(&e);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  window.PollEvents(events);
+
+  using T = engine::InputEvent::Type;
+  std::vector<std::pair<T, int>> kinds;
+  for (const auto& e : events) kinds.push_back({e.type, e.pointerId});
+  std::vector<std::pair<T, int>> expected = {{T::PointerDown, 1}, {T::PointerDown, 2}, {T::PointerUp, 1},
+                                             {T::PointerDown, 1}, {T::BackKey, 0},    {T::BackKey, 0},
+                                             {T::QuitRequest, 0}};
+  EXPECT_EQ(kinds, expected);
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_NEAR(events[0].position.x, 540, 2);
+  EXPECT_NEAR(events[0].position.y, 960, 2);
+  EXPECT_NEAR(events[1].position.y, 480, 2);
 }
 
 }  // namespace
