@@ -78,6 +78,16 @@ TEST_F(TweenLifetime, LettingTheHandleGoDoesNotStopAPlayingTween) {
   EXPECT_EQ(moved->localPosition().x, 100);
 }
 
+TEST_F(TweenLifetime, ATweenMadeInACallbackTakesItsFirstStepNextFrame) {
+  Transform* next = Object("Next")->transform();
+  tween::LocalMoveX(moved, 100, 0.1f).OnComplete([next] { tween::LocalMoveX(next, 100, 1).SetEase(Ease::Linear); });
+  Step(6);
+  EXPECT_EQ(moved->localPosition().x, 100);
+  EXPECT_EQ(next->localPosition().x, 0);
+  Step(30);
+  EXPECT_NEAR(next->localPosition().x, 50, 1e-3f);
+}
+
 TEST_F(TweenLifetime, RealTimeTweensIgnoreTheTimeScale) {
   Transform* real = Object("Real")->transform();
   tween::LocalMoveX(moved, 100, 1).SetEase(Ease::Linear);
