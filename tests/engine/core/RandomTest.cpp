@@ -16,9 +16,9 @@ TEST(Random, SeedGivesTheSameNumbersEverywhere) {
   EXPECT_EQ(kinds, (std::vector<int>{1, 1, 0, 1, 0, 4, 4, 3, 3, 3, 2, 3}));
 
   Random::Seed(42);
-  std::vector<int> signed_;
-  for (int i = 0; i < 8; ++i) signed_.push_back(Random::Int(-3, 3));
-  EXPECT_EQ(signed_, (std::vector<int>{-1, 3, -3, 0, 1, 1, 1, 0}));
+  std::vector<int> dice;
+  for (int i = 0; i < 8; ++i) dice.push_back(Random::Int(-3, 3));
+  EXPECT_EQ(dice, (std::vector<int>{-1, 3, -3, 0, 1, 1, 1, 0}));
 
   Random::Seed(7);
   EXPECT_FLOAT_EQ(Random::Value(), 0.4193505048751831f);

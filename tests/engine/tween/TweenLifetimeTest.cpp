@@ -78,6 +78,30 @@ TEST_F(TweenLifetime, LettingTheHandleGoDoesNotStopAPlayingTween) {
   EXPECT_EQ(moved->localPosition().x, 100);
 }
 
+TEST_F(TweenLifetime, ATweenMadeInACallbackTakesItsFirstStepNextFrame) {
+  Transform* next = Object("Next")->transform();
+  tween::LocalMoveX(moved, 100, 0.1f).OnComplete([next] { tween::LocalMoveX(next, 100, 1).SetEase(Ease::Linear); });
+  Step(6);
+  EXPECT_EQ(moved->localPosition().x, 100);
+  EXPECT_EQ(next->localPosition().x, 0);
+  Step(30);
+  EXPECT_NEAR(next->localPosition().x, 50, 1e-3f);
+}
+
+TEST_F(TweenLifetime, OnUpdateRunsOnceAFrameWhileItMovesAfterTheValueIsWritten) {
+  std::vector<float> seen;
+  Tweener move = tween::LocalMoveX(moved, 100, 0.1f).SetEase(Ease::Linear);
+  move.OnUpdate([&] { seen.push_back(moved->localPosition().x); });
+  Step(3);
+  move.Pause();
+  Step(2);
+  move.Play();
+  Step(5);
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_NEAR(seen[0], 100.f / 6, 1e-3f);
+  EXPECT_EQ(seen.back(), 100);
+}
+
 TEST_F(TweenLifetime, RealTimeTweensIgnoreTheTimeScale) {
   Transform* real = Object("Real")->transform();
   tween::LocalMoveX(moved, 100, 1).SetEase(Ease::Linear);
