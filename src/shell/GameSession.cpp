@@ -1,6 +1,9 @@
 #include "shell/GameSession.h"
 
+#include <random>
+
 #include "engine/app/Application.h"
+#include "engine/core/Random.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
 #include "platform/SignInService.h"
@@ -13,4 +16,6 @@ void GameSession::Open(const LaunchOptions& options, engine::Application& app) {
   // The launcher's language choice; the game itself never writes this key.
   if (options.language) engine::PlayerPrefs::SetInt("Player_CurrentLanguage", static_cast<int>(*options.language));
   SignInService::Start({options.signinFails, 0.8});
+  // A seed makes a run repeatable (scripted puzzle games play the same board).
+  engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
 }

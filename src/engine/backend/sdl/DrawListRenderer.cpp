@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/DrawListRenderer.h"
 
+#include "engine/backend/sdl/AxisAlignedQuad.h"
+#include "engine/backend/sdl/TriangleSplitter.h"
+
 #include <cmath>
 
 namespace engine {
@@ -17,7 +20,10 @@ SDL_Rect Pixels(const Rect& r) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TtfFontMetrics& fonts)
-    : renderer_(renderer), textures_(renderer, fonts) {}
+    : renderer_(renderer), textures_(renderer, fonts) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Letterbox DrawListRenderer::letterbox() const {
   int w = 0, h = 0;
@@ -58,6 +64,16 @@ void DrawListRenderer::DrawCommand(const engine::DrawCommand& command, const Let
     const DrawVertex& v = command.vertices[i];
     Vec2 p = box.ToOutput(v.position);
     vertices_[i] = {{p.x, p.y}, {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)}, {v.uv.x, v.uv.y}};
+  }
+  if (software_) {
+    if (auto quad = AxisAlignedQuad::Match(vertices_, command.indices)) {
+      quad->Draw(renderer_, texture);
+      return;
+    }
+    pieces_.clear();
+    TriangleSplitter::Split(vertices_, command.indices, pieces_);
+    SDL_RenderGeometry(renderer_, texture, pieces_.data(), static_cast<int>(pieces_.size()), nullptr, 0);
+    return;
   }
   const int* indices = command.indices.empty() ? nullptr : command.indices.data();
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices,

@@ -28,6 +28,8 @@ class DrawListRenderer {
   SDL_Renderer* renderer_;
   TextureCache textures_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_Vertex> pieces_;
+  bool software_ = false;
 };
 
 }  // namespace engine

@@ -165,3 +165,20 @@ TEST_F(ScreenshotTest, SavesAPngOfTheReferenceSizeThatDrawsBackAsIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The software renderer used to crash on a full-screen backdrop with a texture of
+// the screen's size; the renderer now cuts such triangles into small pieces.
+TEST_F(ScreenshotTest, AFullScreenBackdropDrawsWhole) {
+  DrawList list = List();
+  list.commands.push_back(Quad(ImageTexture(RenderFixture("halves.svg"), engine::kReferenceWidth, engine::kReferenceHeight),
+                               {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}));
+  auto s = Shot(list);
+  EXPECT_TRUE(Near(PixelAt(s.get(), 10, 10), 255, 0, 0));
+  EXPECT_TRUE(Near(PixelAt(s.get(), 530, 1910), 255, 0, 0));
+  EXPECT_TRUE(Near(PixelAt(s.get(), 550, 1910), 0, 255, 0));
+  EXPECT_TRUE(Near(PixelAt(s.get(), 1070, 10), 0, 255, 0));
+}
+
+}  // namespace
