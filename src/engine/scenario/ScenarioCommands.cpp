@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/backend/sdl/Screenshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -9,9 +10,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
-// The driver's own commands: time, input, the clock, restarts and expectations
-// on the object tree. Record and screenshot commands live beside the modules they
-// need.
+// The driver's own commands: time, input, the clock, restarts, screenshots and
+// expectations on the object tree. Record commands live beside the store's.
 namespace engine {
 namespace {
 
@@ -158,6 +158,13 @@ void PrintScene(ScenarioContext& ctx, const Args& a) {
   ctx.out() << "scene " << SceneManager::GetActiveScene()->name() << "\n";
 }
 
+// The last drawn frame, rendered offscreen as the window would show it.
+void ScreenshotCommand(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 1, "screenshot FILE");
+  if (!Screenshot::Save(ctx.app().lastDrawList(), ctx.backend().ttfFonts(), a[0]))
+    throw ScenarioError("cannot write the screenshot " + a[0]);
+}
+
 const bool registered = [] {
   ScenarioDriver::RegisterCommand("frames", "frames N", Frames);
   ScenarioDriver::RegisterCommand("wait", "wait SECONDS", Wait);
@@ -174,6 +181,7 @@ const bool registered = [] {
   ScenarioDriver::RegisterCommand("expect quit", "expect quit", ExpectQuit);
   ScenarioDriver::RegisterCommand("print tree", "print tree [PATH]", PrintTreeCommand);
   ScenarioDriver::RegisterCommand("print scene", "print scene", PrintScene);
+  ScenarioDriver::RegisterCommand("screenshot", "screenshot FILE", ScreenshotCommand);
   return true;
 }();
 

@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"OpenQuoteIsAScriptError", "expect text A == \"open\n", 2, "line 1: a quote is not closed"},
         ExitCase{"MissingObjectIsAScriptError", "expect text Nope == \"x\"\n", 2, "no object at Nope"},
         ExitCase{"InactiveObjectIsNotActive", "expect active Nope true\n", 1, "Nope (absent) is not active"},
-        ExitCase{"BadClockIsAScriptError", "clock 2026-02-30 10:00:00\n", 2, "not a date and time"}),
+        ExitCase{"BadClockIsAScriptError", "clock 2026-02-30 10:00:00\n", 2, "not a date and time"},
+        ExitCase{"UnwritableScreenshotIsAScriptError", "frames 1\nscreenshot /no/such/folder/a.png\n", 2,
+                 "line 2: cannot write the screenshot"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ScenarioDriverTest, AGameThatQuitsByItselfNeedsExpectQuit) {
