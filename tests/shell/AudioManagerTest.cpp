@@ -78,3 +78,64 @@ TEST(AudioManagerTest, LoadsRestartTheMusicButTheSwitchDoesNot) {
 }
 
 }  // namespace
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/io/TemporaryFolder.h"
+
+namespace {
+
+// RMS amplitude of a capture of SDL's disk driver (16-bit stereo at 44.1 kHz), by sox.
+double CaptureRms(const std::string& capture) {
+  std::string out;
+  if (FILE* p = popen(("sox -t raw -r 44100 -e signed -b 16 -c 2 '" + capture + "' -n stat 2>&1").c_str(), "r")) {
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  auto at = out.find("RMS     amplitude:");
+  return at == std::string::npos ? -1 : std::atof(out.c_str() + at + 18);
+}
+
+// Plays through the real mixer into a file: music on or off, then an optional
+// select click, for `seconds` of real time.
+double PlayThroughTheMixer(const std::string& capture, bool music, bool click) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+  {
+    engine::MixerAudioDevice device;
+    if (!device.open()) return -1;
+    Harness h{Harness::GameAssets()};
+    engine::AudioDevice::SetCurrent(&device);
+    Option::Option_BGM(music);
+    h.world().ReplaceActiveScene("Title", 1);
+    Mgr_Audio* audio = Mgr_Audio::instance();
+    if (click) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
+    SDL_Delay(400);  // the disk driver writes at the speed of playback
+    h.world().DestroyAll();
+  }
+  engine::Mixer::Close();
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  return CaptureRms(capture);
+}
+
+TEST(AudioManagerTest, TheTitleMusicAndTheSelectClickReachTheRealMixer) {
+  if (std::system("sox --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
+  engine::TemporaryFolder dir;
+  double silence = PlayThroughTheMixer(dir.File("silence.raw"), false, false);
+  double music = PlayThroughTheMixer(dir.File("music.raw"), true, false);
+  double click = PlayThroughTheMixer(dir.File("click.raw"), false, true);
+  ASSERT_GE(silence, 0) << "the disk audio driver did not open";
+  EXPECT_LT(silence, 0.001);
+  EXPECT_GT(music, 0.02);
+  EXPECT_GT(click, 0.005);
+}
+
+}  // namespace
