@@ -25,7 +25,7 @@ void Image::Reflect(FieldSet<Image>& f) {
   f.Setter("sprite", &Image::sprite)
       .Setter("color", &Image::color)
       .Setter("raycastTarget", &Image::raycastTarget)
-      .Setter("type", &Image::type)
+      .Setter("imageType", &Image::type)
       .Setter("fillMethod", &Image::fillMethod)
       .Setter("fillAmount", &Image::fillAmount)
       .Setter("fillOrigin", &Image::fillOrigin)

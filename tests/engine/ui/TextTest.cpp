@@ -61,13 +61,17 @@ TEST(TextLayout, AnUnchangedTextIsNotLaidOutAgain) {
 }
 
 struct TextFixture {
+  FixedFontMetrics fixed;
+  FontMetrics* previous = FontMetrics::Current();
   Harness h;
   GameObject* canvas = UiBuilder::Canvas("C");
   Text* text = UiBuilder::Rect(canvas, "Label", {0, 0}, {400, 200})->AddComponent<Text>();
   TextFixture() {
+    FontMetrics::SetCurrent(&fixed);
     text->fontSize(20);
     text->text("ab\ncdef");
   }
+  ~TextFixture() { FontMetrics::SetCurrent(previous); }
   std::vector<const DrawCommand*> Draw() {
     h.Frames(1);
     return DrawListViewer(h.app().lastDrawList()).BySource("C/Label");
@@ -130,14 +134,13 @@ TEST(Text, UsesTheInstalledMetricsAndCachesBetweenFrames) {
   struct Wide : FixedFontMetrics {
     float Width(const std::string& s, int size) override { return FixedFontMetrics::Width(s, size) * 2; }
   } wide;
-  FontMetrics::SetCurrent(&wide);
   TextFixture f;
+  FontMetrics::SetCurrent(&wide);
   auto cmds = f.Draw();
   EXPECT_NEAR(DrawListViewer::Bounds(*cmds[0]).width, 40, 0.01f);
   f.Draw();
   f.Draw();
   EXPECT_EQ(f.text->layout().layoutCount(), 1);
-  FontMetrics::SetCurrent(nullptr);
 }
 
 }  // namespace
