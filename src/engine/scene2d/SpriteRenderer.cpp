@@ -49,7 +49,7 @@ void SpriteRenderer::Draw(const Camera& camera, DrawList& out) const {
   if (flipY_) std::swap(vTop, vBottom);
   const Vec2 uv[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
 
-  DrawCommand& cmd = out.commands.emplace_back();
+  DrawCommand& cmd = out.Add();
   if (s.texture) {
     // The art is rasterised at the size it covers on screen.
     float k = camera.pixelsPerUnit();
@@ -65,7 +65,7 @@ void SpriteRenderer::Draw(const Camera& camera, DrawList& out) const {
     cmd.vertices.push_back({{p.x, p.y}, color_, uv[i]});
   }
   cmd.indices = {0, 1, 2, 0, 2, 3};
-  cmd.source = gameObject()->path();
+  cmd.source = gameObject()->path();  // sprites are few; UI paths come from the walk
 }
 
 }  // namespace engine
