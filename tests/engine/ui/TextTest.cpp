@@ -60,18 +60,18 @@ TEST(TextLayout, AnUnchangedTextIsNotLaidOutAgain) {
   EXPECT_EQ(layout.layoutCount(), 3);
 }
 
+// Lays text out with the fixed metrics (unless a test installs others), not the
+// real font the headless backend installs.
 struct TextFixture {
-  FixedFontMetrics fixed;
-  FontMetrics* previous = FontMetrics::Current();
   Harness h;
+  FixedFontMetrics fixed;
   GameObject* canvas = UiBuilder::Canvas("C");
   Text* text = UiBuilder::Rect(canvas, "Label", {0, 0}, {400, 200})->AddComponent<Text>();
-  TextFixture() {
-    FontMetrics::SetCurrent(&fixed);
+  explicit TextFixture(FontMetrics* metrics = nullptr) {
+    FontMetrics::SetCurrent(metrics ? metrics : &fixed);
     text->fontSize(20);
     text->text("ab\ncdef");
   }
-  ~TextFixture() { FontMetrics::SetCurrent(previous); }
   std::vector<const DrawCommand*> Draw() {
     h.Frames(1);
     return DrawListViewer(h.app().lastDrawList()).BySource("C/Label");
@@ -134,8 +134,7 @@ TEST(Text, UsesTheInstalledMetricsAndCachesBetweenFrames) {
   struct Wide : FixedFontMetrics {
     float Width(const std::string& s, int size) override { return FixedFontMetrics::Width(s, size) * 2; }
   } wide;
-  TextFixture f;
-  FontMetrics::SetCurrent(&wide);
+  TextFixture f(&wide);
   auto cmds = f.Draw();
   EXPECT_NEAR(DrawListViewer::Bounds(*cmds[0]).width, 40, 0.01f);
   f.Draw();
