@@ -28,8 +28,6 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
-
 void Camera::OnEnable() { Enabled().push_back(this); }
 
 void Camera::OnDisable() {

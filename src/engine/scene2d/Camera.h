@@ -19,7 +19,6 @@ class Camera : public Component {
  public:
   static void Reflect(FieldSet<Camera>& fields);
   static Camera* main();
-  static const std::vector<Camera*>& allCameras();
 
   float orthographicSize() const { return orthographicSize_; }
   void orthographicSize(float s) { orthographicSize_ = s > 0.001f ? s : 0.001f; }

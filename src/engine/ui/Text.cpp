@@ -5,7 +5,6 @@
 #include "engine/io/ComponentRegistry.h"
 #include "engine/render/FixedFontMetrics.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

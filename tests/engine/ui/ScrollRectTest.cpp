@@ -91,6 +91,12 @@ TEST(ScrollRect, ADragScrollsWithoutClickingAndKeepsGoing) {
   f.h.Seconds(0.5);
   EXPECT_FLOAT_EQ(f.y(), rest);
   EXPECT_LE(rest, 1090 - 300 + 0.5f);  // never rests past the bottom end
+
+  f.scroll->verticalNormalizedPosition(1);  // back to the top
+  EXPECT_NEAR(f.y(), 0, 0.01f);
+  f.scroll->verticalNormalizedPosition(0);
+  EXPECT_NEAR(f.y(), 790, 0.01f);
+  EXPECT_NEAR(f.scroll->verticalNormalizedPosition(), 0, 1e-4f);
 }
 
 TEST(ScrollRect, PulledPastTheTopItStretchesLessAndSpringsBack) {
