@@ -7,6 +7,9 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
+#include "engine/scene2d/BoxCollider2D.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -79,5 +82,29 @@ void BM_FrameUi200(benchmark::State& state) {
   state.counters["commands"] = static_cast<double>(app.lastDrawList().commands.size());
 }
 BENCHMARK(BM_FrameUi200)->Unit(benchmark::kMicrosecond);
+
+// One frame of a puzzle board's worth of sprites: 130 tiles with colliders under
+// a board object, drawn through the main camera.
+void BM_FrameSprites130(benchmark::State& state) {
+  Application app(std::make_unique<HeadlessBackend>(), {});
+  auto* cam = GameObject::Create("Main Camera");
+  cam->transform()->position({0, 0, -10});
+  cam->AddComponent<Camera>()->isMain(true);
+  auto sprite = Sprite::Create(std::make_shared<Texture>(Texture{"Art/Tile", {120, 120}}));
+  auto* board = GameObject::Create("Board");
+  for (int i = 0; i < 130; ++i) {
+    auto* tile = GameObject::Create("Tile", board);
+    tile->transform()->localPosition({-3.f + (i % 7), -4.f + (i / 7) % 9, 0});
+    auto* r = tile->AddComponent<SpriteRenderer>();
+    r->sprite(sprite);
+    r->sortingOrder(i % 3);
+    tile->AddComponent<BoxCollider2D>();
+  }
+  app.RunFrame();
+  app.RunFrame();
+  for (auto _ : state) app.RunFrame();
+  state.counters["commands"] = static_cast<double>(app.lastDrawList().commands.size());
+}
+BENCHMARK(BM_FrameSprites130)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

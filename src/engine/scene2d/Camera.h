@@ -33,6 +33,8 @@ class Camera : public Component {
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   // z of the result is the point's depth in front of the camera.
   Vec3 WorldToScreenPoint(Vec3 world) const;
+  // The same with the camera's position already known (a frame of many sprites).
+  Vec3 WorldToScreenPoint(Vec3 world, Vec3 eye) const;
 
  protected:
   void OnEnable() override;
