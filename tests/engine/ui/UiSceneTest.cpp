@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/io/ComponentRegistry.h"
 #include "engine/render/FixedFontMetrics.h"
 #include "engine/render/ImageInfo.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/ModalLayer.h"
 #include "engine/ui/ScrollRect.h"
@@ -117,6 +121,34 @@ TEST_F(ShowcaseFixture, TheListScrollsAndClips) {
   h.Drag({540, 1350}, {540, 1200}, 0.25);
   h.Seconds(1);
   EXPECT_GT(scroll->content()->anchoredPosition().y, before + 100);
+}
+
+class Throws : public Component, public IPointerClickHandler {
+ public:
+  void OnPointerClick(PointerEventData&) override { throw std::runtime_error("no child 4"); }
+};
+
+TEST(UiScene, ABadFieldIsReportedWithFileObjectAndChoicesAndLeavesNothing) {
+  Harness h;
+  h.LoadScene("BadUiField");
+  EXPECT_TRUE(h.LogContains("BadUiField.scene.json: object Canvas/Gauge: field Image.imageType: unknown member \"Wavy\""))
+      << (h.log().empty() ? "" : h.log().front());
+  EXPECT_TRUE(h.LogContains("Simple, Sliced, Filled"));
+  EXPECT_EQ(GameObject::Find("Canvas"), nullptr);
+}
+
+TEST(UiScene, AFailingPressHandlerIsLoggedWithItsPathAndTheFrameGoesOn) {
+  Harness h;
+  auto* canvas = GameObject::Create("C");
+  canvas->AddComponent<Canvas>();
+  auto* rt = GameObject::Create("Bad", canvas)->AddComponent<RectTransform>();
+  rt->gameObject()->AddComponent<Image>();
+  rt->gameObject()->AddComponent<Throws>();
+  h.Frames(1);
+  h.TapAt({540, 960});
+  EXPECT_TRUE(h.LogContains("C/Bad: OnPointerClick: no child 4"));
+  h.Frames(1);
+  EXPECT_FALSE(h.app().lastDrawList().commands.empty());
 }
 
 }  // namespace
