@@ -99,6 +99,20 @@ TEST(ScrollRect, ADragScrollsWithoutClickingAndKeepsGoing) {
   EXPECT_NEAR(f.scroll->verticalNormalizedPosition(), 0, 1e-4f);
 }
 
+TEST(ScrollRect, ATapOnARowStopsTheGlideAndClicksTheRow) {
+  ScrollFixture f;
+  f.h.Drag({540, 1050}, {540, 850}, 0.1);
+  EXPECT_NE(f.scroll->velocity(), 0);
+  f.h.TapAt({540, 900});
+  EXPECT_EQ(f.scroll->velocity(), 0);
+  float y = f.y();
+  f.h.Seconds(0.2);
+  EXPECT_FLOAT_EQ(f.y(), y);
+  int clicked = 0;
+  for (auto& [row, n] : f.clicks) clicked += n;
+  EXPECT_EQ(clicked, 1);
+}
+
 TEST(ScrollRect, PulledPastTheTopItStretchesLessAndSpringsBack) {
   ScrollFixture f;
   f.h.PointerDown(540, 850);
