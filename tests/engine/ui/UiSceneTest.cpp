@@ -16,7 +16,10 @@
 #include "support/DrawListViewer.h"
 #include "support/Harness.h"
 
-namespace engine {
+namespace {
+using namespace engine;
+using testing_support::DrawListViewer;
+using testing_support::Harness;
 
 // Counts taps on a scene object (scene files name it as "TapCounter").
 class TapCounter : public Component, public IPointerClickHandler {
@@ -25,13 +28,6 @@ class TapCounter : public Component, public IPointerClickHandler {
   void OnPointerClick(PointerEventData&) override { ++taps; }
 };
 ENGINE_REGISTER_COMPONENT(TapCounter);
-
-}  // namespace engine
-
-namespace {
-using namespace engine;
-using testing_support::DrawListViewer;
-using testing_support::Harness;
 
 struct SquareImages : ImageInfo {
   Vec2 ImageSize(const std::string&) override { return {100, 100}; }
