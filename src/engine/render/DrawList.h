@@ -48,10 +48,31 @@ struct DrawList {
   Color clearColor = Color::Black();
   std::vector<DrawCommand> commands;
 
+  // Appends an empty command. It reuses the storage of a command cleared away
+  // before, so a frame that draws what the last one drew allocates nothing.
+  DrawCommand& Add() {
+    if (spare_.empty()) return commands.emplace_back();
+    DrawCommand& c = commands.emplace_back(std::move(spare_.back()));
+    spare_.pop_back();
+    c.texture.kind = DrawTexture::Kind::None;
+    c.texture.key.clear();
+    c.texture.pixelWidth = c.texture.pixelHeight = c.texture.fontSize = 0;
+    c.vertices.clear();
+    c.indices.clear();
+    c.clip = false;
+    c.clipRect = {};
+    c.source.clear();
+    return c;
+  }
+
   void Clear() {
+    for (auto& c : commands) spare_.push_back(std::move(c));
     commands.clear();
     clearColor = Color::Black();
   }
+
+ private:
+  std::vector<DrawCommand> spare_;
 };
 
 }  // namespace engine

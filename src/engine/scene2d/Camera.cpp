@@ -28,8 +28,6 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
-
 void Camera::OnEnable() { Enabled().push_back(this); }
 
 void Camera::OnDisable() {
@@ -46,8 +44,9 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
           eye.z + screen.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-  Vec3 eye = transform()->position();
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToScreenPoint(world, transform()->position()); }
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec3 eye) const {
   float k = pixelsPerUnit();
   return {kReferenceWidth * 0.5f + (world.x - eye.x) * k, kReferenceHeight * 0.5f - (world.y - eye.y) * k,
           world.z - eye.z};

@@ -19,7 +19,6 @@ class Camera : public Component {
  public:
   static void Reflect(FieldSet<Camera>& fields);
   static Camera* main();
-  static const std::vector<Camera*>& allCameras();
 
   float orthographicSize() const { return orthographicSize_; }
   void orthographicSize(float s) { orthographicSize_ = s > 0.001f ? s : 0.001f; }
@@ -34,6 +33,8 @@ class Camera : public Component {
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   // z of the result is the point's depth in front of the camera.
   Vec3 WorldToScreenPoint(Vec3 world) const;
+  // The same with the camera's position already known (a frame of many sprites).
+  Vec3 WorldToScreenPoint(Vec3 world, Vec3 eye) const;
 
  protected:
   void OnEnable() override;

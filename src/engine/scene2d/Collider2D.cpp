@@ -26,8 +26,6 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
   return ContainsLocal(local.xy() - offset_);
 }
 
-const std::vector<Collider2D*>& Collider2D::enabledColliders() { return Enabled(); }
-
 Collider2D* Collider2D::TopmostAt(Vec2 world) {
   Collider2D* best = nullptr;
   std::pair<int, int> bestRank;

@@ -18,7 +18,6 @@ class Collider2D : public Component {
 
   // Whether a world point lies inside, through the object's whole transform.
   bool OverlapPoint(Vec2 world) const;
-  static const std::vector<Collider2D*>& enabledColliders();
   // The top-most enabled collider at a world point, or null.
   static Collider2D* TopmostAt(Vec2 world);
 

@@ -13,6 +13,19 @@ std::vector<SpriteRenderer*>& Enabled() {
   static std::vector<SpriteRenderer*> renderers;
   return renderers;
 }
+
+// The object's path written into `out` in place: a reused command keeps its
+// string's storage, so a steady frame of sprites allocates nothing here.
+void WritePath(const GameObject& object, std::string& out) {
+  const GameObject* chain[32];
+  int depth = 0;
+  for (const GameObject* o = &object; o && depth < 32; o = o->parent()) chain[depth++] = o;
+  out.clear();
+  for (int i = depth - 1; i >= 0; --i) {
+    out += chain[i]->name();
+    if (i > 0) out += '/';
+  }
+}
 }  // namespace
 
 void SpriteRenderer::Reflect(FieldSet<SpriteRenderer>& f) {
@@ -49,7 +62,7 @@ void SpriteRenderer::Draw(const Camera& camera, DrawList& out) const {
   if (flipY_) std::swap(vTop, vBottom);
   const Vec2 uv[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
 
-  DrawCommand& cmd = out.commands.emplace_back();
+  DrawCommand& cmd = out.Add();
   if (s.texture) {
     // The art is rasterised at the size it covers on screen.
     float k = camera.pixelsPerUnit();
@@ -59,13 +72,14 @@ void SpriteRenderer::Draw(const Camera& camera, DrawList& out) const {
     cmd.texture.pixelWidth = std::max(1, static_cast<int>(std::lround(size.x * sx * k * ts.x / s.size().x)));
     cmd.texture.pixelHeight = std::max(1, static_cast<int>(std::lround(size.y * sy * k * ts.y / s.size().y)));
   }
+  const Vec3 eye = camera.transform()->position();
   for (int i = 0; i < 4; ++i) {
     Vec3 w = m.MultiplyPoint({local[i].x, local[i].y, 0});
-    Vec3 p = camera.WorldToScreenPoint(w);
+    Vec3 p = camera.WorldToScreenPoint(w, eye);
     cmd.vertices.push_back({{p.x, p.y}, color_, uv[i]});
   }
   cmd.indices = {0, 1, 2, 0, 2, 3};
-  cmd.source = gameObject()->path();
+  WritePath(*gameObject(), cmd.source);
 }
 
 }  // namespace engine

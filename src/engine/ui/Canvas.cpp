@@ -61,8 +61,6 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
-const std::vector<Canvas*>& Canvas::enabledCanvases() { return Enabled(); }
-
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
   std::vector<Canvas*> out;
   for (Canvas* c : Enabled())

@@ -33,7 +33,6 @@ class Canvas : public Component {
   // Enabled root canvases in draw order: camera-space ones first, then overlays,
   // each by sorting order (ties keep the order they were enabled in).
   static std::vector<Canvas*> RootCanvasesInDrawOrder();
-  static const std::vector<Canvas*>& enabledCanvases();
 
  protected:
   void Awake() override;

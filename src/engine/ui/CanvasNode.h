@@ -9,6 +9,7 @@ namespace engine {
 
 class GameObject;
 class Graphic;
+class Outline;
 
 // One element of a canvas as a walk over it sees it: where it is on screen, how
 // faded, and what clips it. Canvas space has y up and its origin at the screen's
@@ -17,6 +18,7 @@ struct CanvasNode {
   GameObject* object = nullptr;
   const std::string* path = nullptr;
   Graphic* graphic = nullptr;  // the enabled Graphic on the object, if any
+  Outline* outline = nullptr;  // and its enabled Outline
   Matrix4x4 world;     // canvas space ← the element's own space
   Rect rect;           // the RectTransform's rectangle in its own space
   float alpha = 1;     // product of the CanvasGroups above it
@@ -30,9 +32,8 @@ struct CanvasNode {
     return {c.x + kReferenceWidth * 0.5f, kReferenceHeight * 0.5f - c.y};
   }
   // Starts a command of this element, clipped as the element is.
-  DrawCommand& NewCommand(DrawList& list, DrawTexture texture) const {
-    DrawCommand& cmd = list.commands.emplace_back();
-    cmd.texture = std::move(texture);
+  DrawCommand& NewCommand(DrawList& list) const {
+    DrawCommand& cmd = list.Add();
     cmd.clip = clip;
     cmd.clipRect = clipRect;
     if (path) cmd.source = *path;

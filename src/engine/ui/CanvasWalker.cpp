@@ -26,6 +26,7 @@ Rect ScreenBounds(const CanvasNode& node) {
 
 void ApplyGroup(const RectTransform::Parts& parts, CanvasNode& node) {
   node.graphic = parts.graphic;
+  node.outline = parts.outline;
   if (const CanvasGroup* g = parts.group) {
     node.alpha *= g->alpha();
     node.interactable = node.interactable && g->interactable();
@@ -75,6 +76,7 @@ void CanvasWalker::VisitObject(GameObject& object, const CanvasNode& parent) {
     node.world = parent.world * object.transform()->localMatrix();
     node.rect = {};
     node.graphic = nullptr;
+    node.outline = nullptr;
   }
   visit_(node);
   ApplyMask(rt ? &rt->parts() : nullptr, node);

@@ -15,6 +15,7 @@
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
@@ -133,6 +134,7 @@ void EventSystem::Down(const InputEvent& e) {
   press.drag = FindHandler<IDragHandler>(target);
   PointerEventData data = press.data;
   Send(press.down, "OnPointerDown", data, &IPointerDownHandler::OnPointerDown);
+  Send(press.drag, "OnInitializePotentialDrag", data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
   ModalLayer* modal = ModalLayer::Top();
   if (modal && target == modal->gameObject()) modal->onPress.Raise();
 }

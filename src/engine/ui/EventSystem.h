@@ -28,7 +28,8 @@ class GameObject;
 //   click    IPointerClickHandler::OnPointerClick when it is released over the
 //            same click handler and never became a drag
 //   drag     IBeginDragHandler / IDragHandler / IEndDragHandler, once the press
-//            moved more than kDragThreshold pixels and an IDragHandler exists
+//            moved more than kDragThreshold pixels and an IDragHandler exists;
+//            that handler also gets IInitializePotentialDragHandler at the down
 class EventSystem {
  public:
   static constexpr float kDragThreshold = 10;

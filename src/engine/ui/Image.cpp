@@ -25,7 +25,7 @@ void Image::Reflect(FieldSet<Image>& f) {
   f.Setter("sprite", &Image::sprite)
       .Setter("color", &Image::color)
       .Setter("raycastTarget", &Image::raycastTarget)
-      .Setter("type", &Image::type)
+      .Setter("imageType", &Image::type)
       .Setter("fillMethod", &Image::fillMethod)
       .Setter("fillAmount", &Image::fillAmount)
       .Setter("fillOrigin", &Image::fillOrigin)
@@ -54,9 +54,8 @@ Rect Image::DrawnRect(const Rect& r) const {
   return {r.x + (r.width - w) * px, r.y + (r.height - h) * py, w, h};
 }
 
-DrawTexture Image::TextureFor(const CanvasNode& node, const Rect& drawn) const {
-  DrawTexture tex;
-  if (!sprite_ || !sprite_->texture) return tex;
+void Image::TextureFor(const CanvasNode& node, const Rect& drawn, DrawTexture& tex) const {
+  if (!sprite_ || !sprite_->texture) return;
   const Texture& t = *sprite_->texture;
   tex.kind = DrawTexture::Kind::Image;
   tex.key = t.file;
@@ -64,7 +63,7 @@ DrawTexture Image::TextureFor(const CanvasNode& node, const Rect& drawn) const {
     // Corners keep their size, so the art is needed at its natural size.
     tex.pixelWidth = static_cast<int>(std::lround(t.size.x));
     tex.pixelHeight = static_cast<int>(std::lround(t.size.y));
-    return tex;
+    return;
   }
   float sx = Vec3{node.world.at(0, 0), node.world.at(1, 0), 0}.Length();
   float sy = Vec3{node.world.at(0, 1), node.world.at(1, 1), 0}.Length();
@@ -72,7 +71,6 @@ DrawTexture Image::TextureFor(const CanvasNode& node, const Rect& drawn) const {
   float kx = region.x > 0 ? t.size.x / region.x : 1, ky = region.y > 0 ? t.size.y / region.y : 1;
   tex.pixelWidth = std::max(1, static_cast<int>(std::lround(drawn.width * sx * kx)));
   tex.pixelHeight = std::max(1, static_cast<int>(std::lround(drawn.height * sy * ky)));
-  return tex;
 }
 
 void Image::WriteMesh(ImageMesh& mesh, const Rect& drawn) const {
@@ -105,7 +103,8 @@ void Image::Draw(const CanvasNode& node, DrawList& out) {
     const Rect& sr = sprite_->rect;
     uv = {sr.x / ts.x, sr.yMax() / ts.y, sr.width / ts.x, -sr.height / ts.y};
   }
-  DrawCommand& cmd = node.NewCommand(out, TextureFor(node, drawn));
+  DrawCommand& cmd = node.NewCommand(out);
+  TextureFor(node, drawn, cmd.texture);
   ImageMesh mesh(node, cmd, c, uv);
   WriteMesh(mesh, drawn);
 }

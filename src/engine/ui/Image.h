@@ -40,7 +40,7 @@ class Image : public Graphic {
 
  private:
   Rect DrawnRect(const Rect& r) const;
-  DrawTexture TextureFor(const CanvasNode& node, const Rect& drawn) const;
+  void TextureFor(const CanvasNode& node, const Rect& drawn, DrawTexture& tex) const;
   void WriteMesh(ImageMesh& mesh, const Rect& drawn) const;
 
   std::shared_ptr<Sprite> sprite_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -75,16 +74,17 @@ void ImageMesh::Radial(const Rect& r, float amount, int origin, bool clockwise) 
   const float start = kStart[std::clamp(origin, 0, 3)];
   const float dir = clockwise ? -1.f : 1.f;
   const float sweep = 360.f * amount;
-  // Edge points: the start, every corner passed, the end.
-  std::vector<float> angles{start};
+  // Edge points: the start, every corner passed (at most four), the end.
+  float angles[6] = {start};
+  int count = 1;
   float firstCorner = std::floor((start + 45.f) / 90.f) * 90.f + 45.f;
   if (clockwise) firstCorner = std::ceil((start - 45.f) / 90.f) * 90.f - 45.f;
-  for (float a = firstCorner; (a - start) * dir < sweep; a += dir * 90.f) angles.push_back(a);
-  angles.push_back(start + dir * sweep);
+  for (float a = firstCorner; (a - start) * dir < sweep && count < 5; a += dir * 90.f) angles[count++] = a;
+  angles[count++] = start + dir * sweep;
   int centre = Vertex(r.center(), UvAt(r, r.center()));
   int prev = -1;
-  for (float a : angles) {
-    Vec2 p = EdgePoint(r, a);
+  for (int i = 0; i < count; ++i) {
+    Vec2 p = EdgePoint(r, angles[i]);
     int v = Vertex(p, UvAt(r, p));
     if (prev >= 0) cmd_.indices.insert(cmd_.indices.end(), {centre, prev, v});
     prev = v;

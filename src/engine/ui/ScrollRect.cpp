@@ -112,7 +112,7 @@ void ScrollRect::verticalNormalizedPosition(float value) {
   velocity_ = 0;
 }
 
-void ScrollRect::OnPointerDown(PointerEventData&) { velocity_ = 0; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = 0; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   if (!vertical_ || !content_) return;

@@ -4,7 +4,7 @@
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
-#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -13,8 +13,8 @@ namespace engine {
 // keeps moving and slows down (inertia); pulled past an end it stretches less and
 // less and springs back (elastic). Put a RectMask on the viewport so the content
 // is clipped, for drawing and for presses.
-class ScrollRect : public Component, public IPointerDownHandler, public IBeginDragHandler, public IDragHandler,
-                   public IEndDragHandler {
+class ScrollRect : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
+                   public IDragHandler, public IEndDragHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -41,7 +41,7 @@ class ScrollRect : public Component, public IPointerDownHandler, public IBeginDr
   float verticalNormalizedPosition() const;
   void verticalNormalizedPosition(float value);
 
-  void OnPointerDown(PointerEventData& data) override;
+  void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;

@@ -5,7 +5,6 @@
 #include "engine/io/ComponentRegistry.h"
 #include "engine/render/FixedFontMetrics.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -33,18 +32,17 @@ ENGINE_REGISTER_COMPONENT(Text);
 namespace {
 
 void TextQuad(const CanvasNode& node, DrawList& out, const TextLayout::Line& line, int fontSize, Rect box, Color c) {
-  DrawTexture tex;
-  tex.kind = DrawTexture::Kind::Text;
-  tex.key = line.text;
-  tex.fontSize = fontSize;
-  tex.pixelWidth = static_cast<int>(std::ceil(box.width));
-  tex.pixelHeight = static_cast<int>(std::ceil(box.height));
-  DrawCommand& cmd = node.NewCommand(out, std::move(tex));
+  DrawCommand& cmd = node.NewCommand(out);
+  cmd.texture.kind = DrawTexture::Kind::Text;
+  cmd.texture.key = line.text;
+  cmd.texture.fontSize = fontSize;
+  cmd.texture.pixelWidth = static_cast<int>(std::ceil(box.width));
+  cmd.texture.pixelHeight = static_cast<int>(std::ceil(box.height));
   // Local y is up; the run's texture has its top row at v = 0.
-  cmd.vertices = {{node.ToScreen({box.x, box.y}), c, {0, 1}},
-                  {node.ToScreen({box.x, box.yMax()}), c, {0, 0}},
-                  {node.ToScreen(box.max()), c, {1, 0}},
-                  {node.ToScreen({box.xMax(), box.y}), c, {1, 1}}};
+  cmd.vertices.push_back({node.ToScreen({box.x, box.y}), c, {0, 1}});
+  cmd.vertices.push_back({node.ToScreen({box.x, box.yMax()}), c, {0, 0}});
+  cmd.vertices.push_back({node.ToScreen(box.max()), c, {1, 0}});
+  cmd.vertices.push_back({node.ToScreen({box.xMax(), box.y}), c, {1, 1}});
   cmd.indices = {0, 1, 2, 0, 2, 3};
 }
 
@@ -63,8 +61,7 @@ void Text::Draw(const CanvasNode& node, DrawList& out) {
   const Rect& r = node.rect;
   float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + total / 2 : r.y + total;
 
-  const Outline* outline = nullptr;
-  if (auto* rt = dynamic_cast<RectTransform*>(transform())) outline = rt->parts().outline;
+  const Outline* outline = node.outline;
   Color oc = outline ? outline->effectColor() : Color{};
   oc.a *= c.a;
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -22,13 +22,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   return out;
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-  bool keep = allowSwitchOff_;
-  allowSwitchOff_ = true;
-  for (Toggle* t : std::vector<Toggle*>(toggles_)) t->isOn(false);
-  allowSwitchOff_ = keep;
-}
-
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
   if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) toggles_.push_back(toggle);
 }

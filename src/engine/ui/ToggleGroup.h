@@ -17,7 +17,6 @@ class ToggleGroup : public Component {
   void allowSwitchOff(bool v) { allowSwitchOff_ = v; }
   bool AnyTogglesOn() const;
   std::vector<Toggle*> ActiveToggles() const;
-  void SetAllTogglesOff();
 
   void RegisterToggle(Toggle* toggle);
   void UnregisterToggle(Toggle* toggle);

@@ -91,6 +91,26 @@ TEST(ScrollRect, ADragScrollsWithoutClickingAndKeepsGoing) {
   f.h.Seconds(0.5);
   EXPECT_FLOAT_EQ(f.y(), rest);
   EXPECT_LE(rest, 1090 - 300 + 0.5f);  // never rests past the bottom end
+
+  f.scroll->verticalNormalizedPosition(1);  // back to the top
+  EXPECT_NEAR(f.y(), 0, 0.01f);
+  f.scroll->verticalNormalizedPosition(0);
+  EXPECT_NEAR(f.y(), 790, 0.01f);
+  EXPECT_NEAR(f.scroll->verticalNormalizedPosition(), 0, 1e-4f);
+}
+
+TEST(ScrollRect, ATapOnARowStopsTheGlideAndClicksTheRow) {
+  ScrollFixture f;
+  f.h.Drag({540, 1050}, {540, 850}, 0.1);
+  EXPECT_NE(f.scroll->velocity(), 0);
+  f.h.TapAt({540, 900});
+  EXPECT_EQ(f.scroll->velocity(), 0);
+  float y = f.y();
+  f.h.Seconds(0.2);
+  EXPECT_FLOAT_EQ(f.y(), y);
+  int clicked = 0;
+  for (auto& [row, n] : f.clicks) clicked += n;
+  EXPECT_EQ(clicked, 1);
 }
 
 TEST(ScrollRect, PulledPastTheTopItStretchesLessAndSpringsBack) {
