@@ -2,6 +2,7 @@
 
 #include "engine/app/Input.h"
 #include "engine/io/ComponentRegistry.h"
+#include "engine/ui/ModalLayer.h"
 
 ENGINE_REGISTER_COMPONENT(Mgr_BackButton);
 
@@ -11,5 +12,7 @@ void Mgr_BackButton::OnInitialize() {
 }
 
 void Mgr_BackButton::Update() {
-  if (engine::Input::backKeyDown() && !OnBackButton.empty()) OnBackButton.Raise(depth);
+  // A layer that holds the whole screen (a video) keeps the back key to itself.
+  if (engine::Input::backKeyDown() && !engine::ModalLayer::backKeyConsumed() && !OnBackButton.empty())
+    OnBackButton.Raise(depth);
 }
