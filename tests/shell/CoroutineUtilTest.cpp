@@ -31,7 +31,11 @@ TEST_P(FrameWaitTest, EndsAtTheEndOfTheNthFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FrameWaitTest,
-                         ::testing::Values(FrameCase{0, -1}, FrameCase{-3, -1}, FrameCase{1, 0}, FrameCase{3, 2}));
+                         ::testing::Values(FrameCase{0, -1}, FrameCase{-3, -1}, FrameCase{1, 0}, FrameCase{3, 2}),
+                         [](const auto& info) {
+                           int n = info.param.frames;
+                           return (n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n)) + "Frames";
+                         });
 
 TEST(CoroutineUtilTest, RealTimeWaitIgnoresTheTimeScale) {
   Harness h;

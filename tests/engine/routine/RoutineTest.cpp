@@ -201,7 +201,10 @@ TEST_P(FixedStepTest, RunsOneStepPerFixedDeltaOfScaledTime) {
 // Every frame lasts its frame time; a stall longer than 1/3 s counts as 1/3 s.
 INSTANTIATE_TEST_SUITE_P(Steps, FixedStepTest,
                          ::testing::Values(FixedCase{1.0 / 60, 61, 50}, FixedCase{0.02, 11, 11},
-                                           FixedCase{0.05, 3, 7}, FixedCase{2.0, 2, 33}));
+                                           FixedCase{0.05, 3, 7}, FixedCase{2.0, 2, 33}),
+                         [](const auto& info) {
+                           return "Frame" + std::to_string(static_cast<int>(info.param.frameTime * 1000)) + "ms";
+                         });
 
 TEST(RoutineTest, FixedStepWaitsResumeAfterFixedUpdate) {
   auto backend = std::make_unique<engine::HeadlessBackend>(0.04);
