@@ -4,6 +4,7 @@
 
 #include "data/GlobalData.h"
 #include "engine/core/Log.h"
+#include "engine/io/AssetChecks.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SceneManager.h"
@@ -104,3 +105,12 @@ void Mgr_Audio::OnChangeOptionBGM(bool ison) { bgm->audio()->volume(ison ? 1.f :
 void Mgr_Audio::OnChangeOptionSE(bool ison) {
   for (Audio* player : se_list) player->audio()->volume(ison ? 1.f : 0.f);
 }
+
+namespace {
+// Every clip the manager loads must be among the rendered sounds.
+ENGINE_REGISTER_ASSET_CHECK(Sounds, [](std::vector<std::string>& problems) {
+  for (const auto* list : {&Mgr_Audio::BgmPaths(), &Mgr_Audio::SePaths()})
+    for (const auto& path : *list)
+      if (!engine::Resources::Exists<engine::AudioClip>(path)) problems.push_back("no sound at " + path);
+});
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/AnimJson.h"
+#include "engine/io/AssetChecks.h"
 #include "engine/io/AssetError.h"
 #include "engine/io/FieldReader.h"
 #include "engine/io/Resources.h"
@@ -261,4 +262,12 @@ std::vector<std::string> AnimatorController::CheckAll() {
   return problems;
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+ENGINE_REGISTER_ASSET_CHECK(Animations, [](std::vector<std::string>& problems) {
+  for (auto& p : AnimatorController::CheckAll()) problems.push_back(std::move(p));
+});
+}  // namespace
 }  // namespace engine
