@@ -91,14 +91,15 @@ PlainFrame Prepare(SDL_Renderer* renderer, engine::TextureCache& cache, const en
   PlainFrame plain;
   plain.clip = {0, 0, w, h};
   for (const auto& c : list.commands) {
-    plain.textures.push_back(cache.Get(c.texture, box.scale));
+    SDL_FRect uv;
+    plain.textures.push_back(cache.Get(c.texture, box.scale, uv));
     std::vector<SDL_Vertex> v;
     for (const auto& dv : c.vertices) {
       engine::Vec2 p = box.ToOutput(dv.position);
       v.push_back({{p.x, p.y},
                    {static_cast<Uint8>(dv.color.r * 255), static_cast<Uint8>(dv.color.g * 255),
                     static_cast<Uint8>(dv.color.b * 255), static_cast<Uint8>(dv.color.a * 255)},
-                   {dv.uv.x, dv.uv.y}});
+                   {uv.x + dv.uv.x * uv.w, uv.y + dv.uv.y * uv.h}});
     }
     plain.vertices.push_back(std::move(v));
     plain.indices.push_back(c.indices);

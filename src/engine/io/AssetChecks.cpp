@@ -1,5 +1,7 @@
 #include "engine/io/AssetChecks.h"
 
+#include <algorithm>
+
 #include <exception>
 #include <utility>
 
@@ -68,9 +70,12 @@ std::vector<std::string> AssetChecks::names() {
   return out;
 }
 
-std::vector<std::string> AssetChecks::RunAll() {
+std::vector<std::string> AssetChecks::RunAll() { return Run(names()); }
+
+std::vector<std::string> AssetChecks::Run(const std::vector<std::string>& only) {
   std::vector<std::string> all;
   for (const auto& [name, check] : Registry()) {
+    if (std::find(only.begin(), only.end(), name) == only.end()) continue;
     std::vector<std::string> problems;
     Log::ResetOnce();  // a resource missing in two files is reported for each
     try {

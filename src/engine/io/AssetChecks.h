@@ -18,6 +18,8 @@ class AssetChecks {
   static bool Register(std::string name, Check check);
   // Every problem of every check, each prefixed with its check's name.
   static std::vector<std::string> RunAll();
+  // Only the named checks (an engine test leaves out the game's).
+  static std::vector<std::string> Run(const std::vector<std::string>& names);
   static std::vector<std::string> names();
 };
 

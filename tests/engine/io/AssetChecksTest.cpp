@@ -35,9 +35,12 @@ class AssetChecksTest : public ::testing::Test {
   fs::path dir;
 };
 
+// The engine's own checks and this test's extra one; the game's need its assets.
+std::vector<std::string> EngineChecks() { return engine::AssetChecks::Run({"Scenes", "Prefabs", "Animations", "TestExtra"}); }
+
 TEST_F(AssetChecksTest, GoodAssetsHaveNoProblems) {
   testing_support::Harness h(dir.string());
-  EXPECT_TRUE(engine::AssetChecks::RunAll().empty());
+  EXPECT_TRUE(EngineChecks().empty());
 }
 
 TEST_F(AssetChecksTest, NamesTheFileOfEachProblem) {
@@ -46,7 +49,7 @@ TEST_F(AssetChecksTest, NamesTheFileOfEachProblem) {
   Write("Prefabs/Broken.prefab.json", "{\n  \"name\": \"Broken\",\n  \"children\": [\n}");
   extraCheckFails = true;
   testing_support::Harness h(dir.string());
-  auto problems = engine::AssetChecks::RunAll();
+  auto problems = EngineChecks();
   extraCheckFails = false;
   EXPECT_TRUE(Has(problems, "Missing.scene.json"));
   EXPECT_TRUE(Has(problems, "\"Art/None\""));

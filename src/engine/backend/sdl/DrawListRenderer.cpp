@@ -50,7 +50,8 @@ void DrawListRenderer::Draw(const DrawList& list) {
 
 void DrawListRenderer::DrawCommand(const engine::DrawCommand& command, const Letterbox& box, const SDL_Rect& frame) {
   if (command.vertices.empty()) return;
-  SDL_Texture* texture = textures_.Get(command.texture, box.scale);
+  SDL_FRect uv;
+  SDL_Texture* texture = textures_.Get(command.texture, box.scale, uv);
   // An image that cannot be read draws nothing rather than a coloured block.
   if (!texture && command.texture.kind != DrawTexture::Kind::None) return;
   SDL_Rect clip = frame;
@@ -63,7 +64,9 @@ void DrawListRenderer::DrawCommand(const engine::DrawCommand& command, const Let
   for (std::size_t i = 0; i < command.vertices.size(); ++i) {
     const DrawVertex& v = command.vertices[i];
     Vec2 p = box.ToOutput(v.position);
-    vertices_[i] = {{p.x, p.y}, {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)}, {v.uv.x, v.uv.y}};
+    vertices_[i] = {{p.x, p.y},
+                    {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                    {uv.x + v.uv.x * uv.w, uv.y + v.uv.y * uv.h}};
   }
   if (software_) {
     if (auto quad = AxisAlignedQuad::Match(vertices_, command.indices)) {

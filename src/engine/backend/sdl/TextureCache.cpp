@@ -38,7 +38,8 @@ SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts)
+    : renderer_(renderer), fonts_(fonts), atlas_(renderer) {}
 
 TextureCache::~TextureCache() {
   for (auto& [key, entry] : entries_)
@@ -57,31 +58,48 @@ int TextureCache::SizeStep(int needed) {
   return step;
 }
 
-SDL_Texture* TextureCache::Get(const DrawTexture& texture, float scale) {
+SDL_Texture* TextureCache::Get(const DrawTexture& texture, float scale, SDL_FRect& uv) {
+  uv = {0, 0, 1, 1};
   if (texture.kind == DrawTexture::Kind::None || texture.key.empty()) return nullptr;
   int step = 0;
   scratchKey_.clear();
   if (texture.kind == DrawTexture::Kind::Text) {
     step = std::max(1, static_cast<int>(std::lround(texture.fontSize * scale)));
-    scratchKey_ += "T";
+    scratchKey_ += "T" + std::to_string(step) + '|' + texture.key;
+    if (SDL_Texture* atlas = GetText(texture, step, uv)) return atlas;
   } else {
     // PNGs have one texture whatever the size; SVGs one per size step.
     if (!EndsWith(texture.key, ".png"))
       step = SizeStep(static_cast<int>(std::ceil(std::max(texture.pixelWidth, texture.pixelHeight) * scale)));
     scratchKey_ += texture.pixelWidth >= texture.pixelHeight ? "W" : "H";
   }
-  scratchKey_ += std::to_string(step);
-  scratchKey_ += '|';
-  scratchKey_ += texture.key;
+  if (texture.kind != DrawTexture::Kind::Text) {
+    scratchKey_ += std::to_string(step);
+    scratchKey_ += '|';
+    scratchKey_ += texture.key;
+  }
   auto it = entries_.find(scratchKey_);
   if (it == entries_.end()) it = entries_.emplace(scratchKey_, Entry{Make(texture, step), 0}).first;
   it->second.lastUsed = frame_;
   return it->second.texture;
 }
 
+// The atlas place of a text run, rendering it there on first use; null when it
+// does not fit the atlas (the caller then gives it a texture of its own).
+SDL_Texture* TextureCache::GetText(const DrawTexture& texture, int pixelSize, SDL_FRect& uv) {
+  if (SDL_Texture* atlas = atlas_.Find(scratchKey_, uv)) return atlas;
+  if (entries_.count(scratchKey_)) return nullptr;  // known to be too big
+  ++rasterisations_;
+  SDL_Surface* surface = RenderText(texture.key, pixelSize);
+  SDL_Texture* atlas = atlas_.Add(scratchKey_, surface, uv);
+  SDL_FreeSurface(surface);
+  if (!atlas) uv = {0, 0, 1, 1};
+  return atlas;
+}
+
 SDL_Texture* TextureCache::Make(const DrawTexture& texture, int step) {
   ++rasterisations_;
-  if (texture.kind == DrawTexture::Kind::Text) return MakeText(texture.key, step);
+  if (texture.kind == DrawTexture::Kind::Text) return ToTexture(renderer_, RenderText(texture.key, step));
   if (step == 0) step = -1;  // a PNG: as it is
   return MakeImage(texture.key, texture.pixelWidth >= texture.pixelHeight ? step : -step);
 }
@@ -107,14 +125,12 @@ SDL_Texture* TextureCache::MakeImage(const std::string& key, int step) {
   return ToTexture(renderer_, surface);
 }
 
-SDL_Texture* TextureCache::MakeText(const std::string& text, int pixelSize) {
+SDL_Surface* TextureCache::RenderText(const std::string& text, int pixelSize) {
   TTF_Font* font = fonts_.Font(pixelSize);
   if (!font) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = text.find('\n') == std::string::npos
-                             ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
-                             : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
-  return ToTexture(renderer_, surface);
+  return text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
+                                             : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
 }
 
 void TextureCache::EndFrame() {

@@ -2,10 +2,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/backend/sdl/TextAtlas.h"
 #include "engine/render/DrawList.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -16,7 +14,9 @@ class TtfFontMetrics;
 //    a size step, one texture per step; a sprite whose scale is animated keeps
 //    drawing the step's texture scaled instead of rasterising every frame.
 //  - PNG images are loaded once, as they are.
-//  - Text runs are rendered white once per (text, output font size).
+//  - Text runs are rendered white once per (text, output font size), into one
+//    shared atlas texture so that the renderer can batch them (TextAtlas); a run
+//    too big for the atlas gets a texture of its own.
 // What has not been drawn for a while is freed, so counters that change every
 // frame do not pile up textures.
 class TextureCache {
@@ -26,14 +26,16 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The texture for `texture` drawn at `scale` output pixels per reference pixel;
-  // null for plain colour or when the source cannot be read (logged once).
-  SDL_Texture* Get(const DrawTexture& texture, float scale);
+  // The texture for `texture` drawn at `scale` output pixels per reference pixel,
+  // and in `uv` the part of it that holds the source (all of it but for text in
+  // the atlas); null for plain colour or when the source cannot be read (logged once).
+  SDL_Texture* Get(const DrawTexture& texture, float scale, SDL_FRect& uv);
   // Frees what has gone unused; call once per frame.
   void EndFrame();
 
   std::size_t size() const { return entries_.size(); }
   int rasterisations() const { return rasterisations_; }  // textures made so far
+  int textAtlasResets() const { return atlas_.resets(); }
 
   // The rasterising size of an SVG drawn `needed` output pixels wide or high.
   static int SizeStep(int needed);
@@ -45,10 +47,12 @@ class TextureCache {
   };
   SDL_Texture* Make(const DrawTexture& texture, int step);
   SDL_Texture* MakeImage(const std::string& key, int step);
-  SDL_Texture* MakeText(const std::string& text, int pixelSize);
+  SDL_Surface* RenderText(const std::string& text, int pixelSize);
+  SDL_Texture* GetText(const DrawTexture& texture, int pixelSize, SDL_FRect& uv);
 
   SDL_Renderer* renderer_;
   TtfFontMetrics& fonts_;
+  TextAtlas atlas_;
   std::unordered_map<std::string, Entry> entries_;
   std::string scratchKey_;
   long long frame_ = 0;

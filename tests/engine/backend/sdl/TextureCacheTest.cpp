@@ -26,18 +26,19 @@ class TextureCacheTest : public ::testing::Test {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<engine::TextureCache> cache;
+  SDL_FRect uv{};
 };
 
 TEST_F(TextureCacheTest, AnimatedScaleReusesTheStepTexture) {
   auto image = ImageTexture(RenderFixture("halves.svg"), 100, 100);
-  SDL_Texture* first = cache->Get(image, 1.0f);
+  SDL_Texture* first = cache->Get(image, 1.0f, uv);
   ASSERT_TRUE(first);
-  for (float scale = 1.0f; scale < 1.25f; scale += 0.01f) EXPECT_EQ(cache->Get(image, scale), first);
+  for (float scale = 1.0f; scale < 1.25f; scale += 0.01f) EXPECT_EQ(cache->Get(image, scale, uv), first);
   EXPECT_EQ(cache->rasterisations(), 1);
   int w = 0;
   SDL_QueryTexture(first, nullptr, nullptr, &w, nullptr);
   EXPECT_GE(w, 100);
-  EXPECT_NE(cache->Get(image, 2.0f), first);  // a sharper step for a bigger drawing
+  EXPECT_NE(cache->Get(image, 2.0f, uv), first);  // a sharper step for a bigger drawing
 }
 
 TEST_F(TextureCacheTest, SizeStepsRoundUp) {
@@ -47,25 +48,36 @@ TEST_F(TextureCacheTest, SizeStepsRoundUp) {
   for (auto c : cases) EXPECT_EQ(engine::TextureCache::SizeStep(c.needed), c.step) << c.needed;
 }
 
-TEST_F(TextureCacheTest, UnchangedTextIsRenderedOnceAndUnusedTextIsFreed) {
+TEST_F(TextureCacheTest, TextsShareOneAtlasAndAreRenderedOnce) {
   auto label = TextTexture("Gold 1,234", 40, 200, 50);
-  SDL_Texture* first = cache->Get(label, 1);
+  SDL_Texture* first = cache->Get(label, 1, uv);
+  ASSERT_TRUE(first);
+  SDL_FRect labelUv = uv;
   for (int frame = 0; frame < 10; ++frame) {
-    EXPECT_EQ(cache->Get(label, 1), first);
+    EXPECT_EQ(cache->Get(label, 1, uv), first);
     cache->EndFrame();
   }
   EXPECT_EQ(cache->rasterisations(), 1);
-  // A counter that changes leaves its old texts behind; they go after a while.
-  for (int frame = 0; frame < 300; ++frame) {
-    cache->Get(TextTexture(std::to_string(frame), 40, 50, 50), 1);
+  EXPECT_EQ(cache->Get(TextTexture("Level 7", 40, 200, 50), 1, uv), first);  // the same texture: one batch
+  EXPECT_NE(uv.x, labelUv.x);
+  EXPECT_GT(labelUv.w, 0);
+  EXPECT_LT(labelUv.w, 0.2f);
+}
+
+TEST_F(TextureCacheTest, AFullAtlasStartsAfreshSoChangingCountersNeverRunOut) {
+  SDL_Texture* atlas = nullptr;
+  for (int frame = 0; frame < 1500 && cache->textAtlasResets() == 0; ++frame) {
+    atlas = cache->Get(TextTexture("Gold " + std::to_string(frame * 7919), 90, 400, 100), 1, uv);
     cache->EndFrame();
   }
-  EXPECT_LT(cache->size(), 200u);
+  EXPECT_GE(cache->textAtlasResets(), 1);
+  EXPECT_TRUE(atlas);
+  EXPECT_TRUE(cache->Get(TextTexture("after the reset", 90, 400, 100), 1, uv));
 }
 
 TEST_F(TextureCacheTest, MissingImageDrawsNothing) {
-  EXPECT_EQ(cache->Get(ImageTexture("No/Such/Image", 10, 10), 1), nullptr);
-  EXPECT_EQ(cache->Get(engine::DrawTexture{}, 1), nullptr);
+  EXPECT_EQ(cache->Get(ImageTexture("No/Such/Image", 10, 10), 1, uv), nullptr);
+  EXPECT_EQ(cache->Get(engine::DrawTexture{}, 1, uv), nullptr);
 }
 
 }  // namespace
