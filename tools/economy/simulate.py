@@ -156,6 +156,7 @@ class Player:
         self.puzzle_gold = 0
         self.tower_gold = 0
         self.events = []
+        self.days = []
         self.curve = []
 
     # -- income -----------------------------------------------------------
@@ -299,6 +300,7 @@ def run(assets):
     day1 = None
     for day in range(DAYS):
         p.session()
+        p.days.append((day, len(str(p.gold)), p.built, [l - 1 for l in p.level]))
         p.away()
         if day == 0:
             day1 = (p.puzzle_gold, p.tower_gold)
@@ -340,14 +342,18 @@ def main():
     ap.add_argument("--assets", default=os.path.join(here, "..", "..", "assets"))
     ap.add_argument("--csv")
     ap.add_argument("--svg")
+    ap.add_argument("--days", action="store_true", help="print the state after each day's session")
     args = ap.parse_args()
     p, (puzzle, tower) = run(args.assets)
     for e in p.events:
-        line = "day %6.2f  %s" % (e[0] / 86400, e[1])
+        line = "day %2d %5.1f h  %s" % (e[0] // 86400, e[0] % 86400 / 3600, e[1])
         if len(e) > 2:
             line += "  (10 min of tower income %s, one game's blocks %s)" % (
                 "%.3g" % e[2], "%.3g" % e[3])
         print(line)
+    if args.days:
+        for d in p.days:
+            print("end of session %2d: gold %3d digits, %d floors, levels %s" % d)
     print("first day: puzzle %d, tower %d, puzzle share %.0f %%" % (puzzle, tower, 100 * puzzle / max(1, puzzle + tower)))
     print("final gold: %d digits; levels %s" % (len(str(p.gold)), [l - 1 for l in p.level]))
     if args.csv:
