@@ -29,6 +29,11 @@ void ValidateSheet(const char* file, Validator validate, std::vector<std::string
   }
 }
 
+void ValidateSuffixes(const std::vector<SheetRow>& rows, std::vector<std::string>& problems) {
+  for (const SheetRow& row : rows)
+    if (!row.Has("SUFFIX")) problems.push_back(row.Where("SUFFIX") + ": no such cell");
+}
+
 }  // namespace
 
 std::vector<std::string> GlobalData::ValidateSheets() {
@@ -37,6 +42,7 @@ std::vector<std::string> GlobalData::ValidateSheets() {
   ValidateSheet(SkillSheets::skillFile, SkillSheets::ValidateSkills, problems);
   ValidateSheet(SkillSheets::shopFile, SkillSheets::ValidateShop, problems);
   ValidateSheet(LanguageSheet::file, LanguageSheet::Validate, problems);
+  ValidateSheet("Sheet/Sheet_NumberSuffix", ValidateSuffixes, problems);
   return problems;
 }
 

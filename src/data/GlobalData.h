@@ -253,11 +253,13 @@ class GlobalData::FloorCommonData {
   static const std::vector<std::string>& floor_cost_gain_exp();
   static const std::vector<BigInteger>& floor_block_cost_multipiler();
 
-  // The price at stored level `level` of floor `no`. Prices depend only on the
-  // sheet and the level, so each is computed once: a refresh at the level cap
-  // would otherwise redo 500 big multiply-divides per floor.
+  // The price and the yield per cycle at stored level `level` of floor `no`.
+  // Both depend only on the sheet and the level, so each is computed once: at the
+  // level cap a price is 500 big multiply-divides and the top floor's yield a
+  // product of hundreds of factors, and the main screen asks for all of them on
+  // every refresh and every payout.
   static const BigInteger& NextCost(int no, int level);
-  static BigInteger Gain(int no, int level);
+  static const BigInteger& Gain(int no, int level);
 
  private:
   friend class GlobalData;
@@ -273,6 +275,7 @@ class GlobalData::FloorCommonData {
     std::vector<DecimalScale> scales;
     std::vector<Expression> gainExp;
     std::vector<std::vector<BigInteger>> prices;  // by floor, then stored level - 1
+    std::vector<std::map<int, BigInteger>> gains;  // by floor, then stored level
   };
   static Tables& tables();
   static Tables& Row(int no);

@@ -24,6 +24,7 @@ GlobalData::FloorCommonData::Tables& GlobalData::FloorCommonData::tables() {
     t.blockMultipliers.push_back(row.ToWholeNumber(FloorSheet::BlockMultiplier));
   }
   t.prices.resize(t.rows.size());
+  t.gains.resize(t.rows.size());
   tables_ = std::move(t);
   return *tables_;
 }
@@ -57,7 +58,9 @@ const BigInteger& GlobalData::FloorCommonData::NextCost(int no, int level) {
   return prices[index];
 }
 
-BigInteger GlobalData::FloorCommonData::Gain(int no, int level) {
+const BigInteger& GlobalData::FloorCommonData::Gain(int no, int level) {
   Tables& t = Row(no);
-  return t.gainExp[no].Evaluate({BigInteger(level), t.gainBase[no]});
+  auto known = t.gains[no].find(level);
+  if (known != t.gains[no].end()) return known->second;
+  return t.gains[no].emplace(level, t.gainExp[no].Evaluate({BigInteger(level), t.gainBase[no]})).first->second;
 }

@@ -186,7 +186,7 @@ TEST_F(ShippedSheetsTest, PassTheStartUpCheck) {
 TEST_F(ShippedSheetsTest, AMissingSheetIsNamed) {
   engine::Resources::SetRoot(TOWERPOP_TEST_FIXTURES "/assets/Render");
   auto problems = GlobalData::ValidateSheets();
-  ASSERT_EQ(problems.size(), 4u);
+  ASSERT_EQ(problems.size(), 5u);
   EXPECT_EQ(problems[0], "Sheet/Sheet_Floor: sheet not found");
 }
 

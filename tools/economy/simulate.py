@@ -283,7 +283,7 @@ class Player:
             self.advance(self.game_length())
             self.play_game()
             self.spend()
-            self.curve.append((self.clock, self.gold))
+            self.curve.append((self.clock, self.gold, self.puzzle_gold + self.tower_gold))
         self.advance(end - self.clock)
         self.spend()
 
@@ -291,7 +291,7 @@ class Player:
         start = self.clock
         self.advance(AWAY_CAP)
         self.clock = start + AWAY
-        self.curve.append((self.clock, self.gold))
+        self.curve.append((self.clock, self.gold, self.puzzle_gold + self.tower_gold))
         self.spend()
 
 
@@ -308,9 +308,11 @@ def run(assets):
 
 
 def write_svg(curve, events, path):
+    """Gold earned so far (log scale) against days; dashed lines mark the floors
+    built and the day the whole tower reaches level 500."""
     w, h, left, bottom = 900, 420, 70, 50
-    xs = [t / 86400 for t, _ in curve]
-    ys = [math.log10(g) if g > 0 else 0 for _, g in curve]
+    xs = [t / 86400 for t, _, _ in curve]
+    ys = [math.log10(e) if e > 0 else 0 for _, _, e in curve]
     ymax = max(ys) * 1.05 or 1
     def px(x): return left + x / DAYS * (w - left - 20)
     def py(y): return h - bottom - y / ymax * (h - bottom - 20)
@@ -330,7 +332,7 @@ def write_svg(curve, events, path):
             x = px(e[0] / 86400)
             out.append('<line x1="%.1f" y1="20" x2="%.1f" y2="%d" stroke="#4060c0" stroke-dasharray="3,3"/>' % (x, x, h - bottom))
     out.append('<text x="%d" y="%d" text-anchor="middle">days</text>' % (w // 2, h - 10))
-    out.append('<text x="16" y="%d" transform="rotate(-90 16 %d)" text-anchor="middle">gold held (log scale)</text>' % (h // 2, h // 2))
+    out.append('<text x="16" y="%d" transform="rotate(-90 16 %d)" text-anchor="middle">gold earned (log scale)</text>' % (h // 2, h // 2))
     out.append('</svg>')
     with open(path, "w") as fh:
         fh.write("\n".join(out) + "\n")
@@ -358,9 +360,9 @@ def main():
     print("final gold: %d digits; levels %s" % (len(str(p.gold)), [l - 1 for l in p.level]))
     if args.csv:
         with open(args.csv, "w") as fh:
-            fh.write("seconds,gold\n")
-            for t, g in p.curve:
-                fh.write("%d,%d\n" % (t, g))
+            fh.write("seconds,gold_held_digits,gold_earned_digits\n")
+            for t, g, e in p.curve:
+                fh.write("%d,%d,%d\n" % (t, len(str(g)), len(str(e))))
     if args.svg:
         write_svg(p.curve, p.events, args.svg)
 
