@@ -138,10 +138,10 @@ class GlobalData {
       // A member name or its number, as the sheets write it.
       static std::optional<ID> Parse(const std::string& text);
 
-      ID id;
+      ID id = ID::SKILL_02_001;
       std::shared_ptr<engine::Sprite> sprite;
-      int floor_no;
-      int floor_lv;
+      int floor_no = 0;
+      int floor_lv = 0;
       BigInteger cost;
       std::string description;
     };
