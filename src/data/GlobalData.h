@@ -278,7 +278,8 @@ class GlobalData::FloorCommonData {
     std::vector<std::map<int, BigInteger>> gains;  // by floor, then stored level
   };
   static Tables& tables();
-  static Tables& Row(int no);
+  // The tables, after checking that the sheet has a row for floor `no`.
+  static Tables& TablesFor(int no);
   static std::optional<Tables> tables_;
 };
 
@@ -316,7 +317,10 @@ class GlobalData::SkillTable {
   friend class GlobalData;
   // The owned prefix of the group whose first skill is `first`: how many tiers.
   static int OwnedTiers(SkillID first);
-  static const std::string& TierValue(SkillID first, int tiers);
+  // Value1 of tier `tier` (1..4) of that group.
+  static const std::string& TierValue(SkillID first, int tier);
+  // The last owned tier's factor, 1 with none.
+  static float LastFactor(SkillID first);
   static std::optional<std::vector<SheetRow>> datas_;
   static std::optional<std::map<SkillID, Skill>> skills_;
 };

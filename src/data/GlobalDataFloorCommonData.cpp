@@ -29,7 +29,7 @@ GlobalData::FloorCommonData::Tables& GlobalData::FloorCommonData::tables() {
   return *tables_;
 }
 
-GlobalData::FloorCommonData::Tables& GlobalData::FloorCommonData::Row(int no) {
+GlobalData::FloorCommonData::Tables& GlobalData::FloorCommonData::TablesFor(int no) {
   Tables& t = tables();
   if (no < 0 || static_cast<std::size_t>(no) >= t.rows.size())
     throw engine::AssetError(std::string(FloorSheet::file) + ": no row for floor " + std::to_string(no + 1));
@@ -49,7 +49,7 @@ const std::vector<BigInteger>& GlobalData::FloorCommonData::floor_block_cost_mul
 }
 
 const BigInteger& GlobalData::FloorCommonData::NextCost(int no, int level) {
-  Tables& t = Row(no);
+  Tables& t = TablesFor(no);
   std::vector<BigInteger>& prices = t.prices[no];
   // Stored levels 0 and 1 both cost the base price: the level-up repeats L - 1 times.
   std::size_t index = static_cast<std::size_t>(std::max(level, 1) - 1);
@@ -59,7 +59,7 @@ const BigInteger& GlobalData::FloorCommonData::NextCost(int no, int level) {
 }
 
 const BigInteger& GlobalData::FloorCommonData::Gain(int no, int level) {
-  Tables& t = Row(no);
+  Tables& t = TablesFor(no);
   auto known = t.gains[no].find(level);
   if (known != t.gains[no].end()) return known->second;
   return t.gains[no].emplace(level, t.gainExp[no].Evaluate({BigInteger(level), t.gainBase[no]})).first->second;

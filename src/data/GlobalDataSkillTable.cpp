@@ -67,41 +67,34 @@ int SkillTable::OwnedTiers(SkillID first) {
   return tiers;
 }
 
-const std::string& SkillTable::TierValue(SkillID first, int tiers) {
-  return Skills().at(static_cast<SkillID>(static_cast<int>(first) + tiers - 1)).value_1;
+const std::string& SkillTable::TierValue(SkillID first, int tier) {
+  return Skills().at(static_cast<SkillID>(static_cast<int>(first) + tier - 1)).value_1;
 }
 
 int SkillTable::Game_BonusTimer() {
   int sum = 0;
-  for (int tier = 1; tier <= OwnedTiers(SkillID::SKILL_02_001); ++tier)
+  int tiers = OwnedTiers(SkillID::SKILL_02_001);
+  for (int tier = 1; tier <= tiers; ++tier)
     sum += *SheetNumber::ReadInt(TierValue(SkillID::SKILL_02_001, tier));
   return sum;
 }
 
-namespace {
-
-float LastFactor(SkillTable::SkillID first, int tiers, float none) {
-  if (tiers == 0) return none;
-  const auto& skill = SkillTable::Skills().at(static_cast<SkillTable::SkillID>(static_cast<int>(first) + tiers - 1));
-  return *SheetNumber::ReadFloat(skill.value_1);
+// The building checked that each group's values read as its type.
+float SkillTable::LastFactor(SkillID first) {
+  int tiers = OwnedTiers(first);
+  return tiers == 0 ? 1.0f : *SheetNumber::ReadFloat(TierValue(first, tiers));
 }
 
-}  // namespace
-
-float SkillTable::Game_BonusCoinMultipiler() {
-  return LastFactor(SkillID::SKILL_03_001, OwnedTiers(SkillID::SKILL_03_001), 1);
-}
+float SkillTable::Game_BonusCoinMultipiler() { return LastFactor(SkillID::SKILL_03_001); }
 
 int SkillTable::Game_BonusBlock() {
   int tiers = OwnedTiers(SkillID::SKILL_04_001);
   return tiers == 0 ? 0 : *SheetNumber::ReadInt(TierValue(SkillID::SKILL_04_001, tiers));
 }
 
-float SkillTable::UpgradeDiscount() { return LastFactor(SkillID::SKILL_05_001, OwnedTiers(SkillID::SKILL_05_001), 1); }
+float SkillTable::UpgradeDiscount() { return LastFactor(SkillID::SKILL_05_001); }
 
-float SkillTable::BonusCoinMultipiler() {
-  return LastFactor(SkillID::SKILL_06_001, OwnedTiers(SkillID::SKILL_06_001), 1);
-}
+float SkillTable::BonusCoinMultipiler() { return LastFactor(SkillID::SKILL_06_001); }
 
 const std::vector<ShopSkillInfo>& GlobalData::DataTable::Shop_Skill_Info() {
   if (shopSkillInfo_) return *shopSkillInfo_;
