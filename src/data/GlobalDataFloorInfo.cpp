@@ -21,3 +21,43 @@ void GlobalData::DataTable::FloorInfo::floor_gauge(float value) {
   _floor_gauge = value;
   if (!OnFloorGaugeChange.empty()) OnFloorGaugeChange.Raise();
 }
+
+int GlobalData::DataTable::FloorInfo::floor_level_max() const { return FloorCommonData::floor_level_max; }
+
+std::string GlobalData::DataTable::FloorInfo::floor_name() const {
+  return LanguageTable::Text(LanguageTable::Offset(LanguageTable::Floor_Name_Head, floor_no));
+}
+
+BigInteger GlobalData::DataTable::FloorInfo::floor_cost_default() const {
+  return ParseBigInteger(FloorCommonData::floor_cost_default().at(floor_no));
+}
+
+std::pair<float, std::int64_t> GlobalData::DataTable::FloorInfo::floor_cost_multipiler() const {
+  return FloorCommonData::floor_cost_multipiler().at(floor_no);
+}
+
+BigInteger GlobalData::DataTable::FloorInfo::NextCost() const {
+  return FloorCommonData::NextCost(floor_no, floor_level());
+}
+
+BigInteger GlobalData::DataTable::FloorInfo::floor_cost_gain_base() const {
+  return FloorCommonData::floor_cost_gain_cost_base().at(floor_no);
+}
+
+BigInteger GlobalData::DataTable::FloorInfo::floor_cost_gain() const {
+  return FloorCommonData::Gain(floor_no, floor_level());
+}
+
+int GlobalData::DataTable::FloorInfo::floor_cost_gaintimer() const {
+  return FloorCommonData::floor_cost_gain_time().at(floor_no);
+}
+
+BigInteger GlobalData::UserData::Resources::GainGoldInOneHour() {
+  BigInteger total = 0;
+  for (int i = 0; i < UserData::CurrentFloor(); ++i) {
+    const DataTable::FloorInfo& floor = UserData::FloorData()[i];
+    int timer = floor.floor_cost_gaintimer();
+    if (timer > 0) total += floor.floor_cost_gain() * (3600 / timer);
+  }
+  return total;
+}

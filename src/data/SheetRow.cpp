@@ -38,3 +38,15 @@ float SheetRow::ToFloat(const std::string& column) const {
 }
 
 std::string SheetRow::ToText(const std::string& column) const { return Cell(column).ToText(); }
+
+std::string SheetRow::ToWholeNumberText(const std::string& column) const {
+  std::string text = ToText(column);
+  auto apostrophe = text.find('\'');
+  return apostrophe == std::string::npos ? text : text.substr(apostrophe + 1);
+}
+
+BigInteger SheetRow::ToWholeNumber(const std::string& column) const {
+  std::string text = ToWholeNumberText(column);
+  if (auto value = TryParseBigInteger(text)) return *value;
+  throw engine::AssetError(Where(column) + ": \"" + text + "\" is not a whole number");
+}

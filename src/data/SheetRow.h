@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/SheetCell.h"
+#include "platform/BigInteger.h"
 
 // One data line of a sheet: its cells by column name, and where it came from, so
 // that a table builder can name the file, line and column of a bad cell.
@@ -21,14 +22,20 @@ class SheetRow {
   std::int32_t ToInt(const std::string& column) const;
   float ToFloat(const std::string& column) const;
   std::string ToText(const std::string& column) const;
+  // A whole number that may be written with a leading apostrophe (which keeps a
+  // large one text): the cell's text after its first apostrophe, read as plain
+  // decimal digits.
+  std::string ToWholeNumberText(const std::string& column) const;
+  BigInteger ToWholeNumber(const std::string& column) const;
+
+  // "file line N, column "X"": how every message about a cell begins.
+  std::string Where(const std::string& column) const;
 
   const std::map<std::string, SheetCell>& cells() const { return cells_; }
   const std::string& file() const { return file_; }
   int line() const { return line_; }  // from 1, as an editor counts
 
  private:
-  std::string Where(const std::string& column) const;
-
   std::string file_;
   int line_;
   std::map<std::string, SheetCell> cells_;
