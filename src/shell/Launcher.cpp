@@ -12,7 +12,9 @@
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "data/GlobalData.h"
 #include "engine/io/AssetChecks.h"
+#include "engine/io/Resources.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "shell/GameSession.h"
 #include "engine/io/TemporaryFolder.h"
@@ -89,6 +91,16 @@ int RunWindowed(const LaunchOptions& options) {
   return RunLoop(app, ref, options, true);
 }
 
+// The game does not start on a broken sheet: every defect is named, file, line
+// and column, and the run ends.
+bool SheetsAreSound(const LaunchOptions& options) {
+  engine::Resources::SetRoots(options.assetsDirs);
+  std::vector<std::string> problems = GlobalData::ValidateSheets();
+  for (const auto& p : problems) std::cerr << p << "\n";
+  if (!problems.empty()) std::cerr << "the game cannot start: " << problems.size() << " problem(s) in its sheets\n";
+  return problems.empty();
+}
+
 int CheckAssets(const LaunchOptions& options) {
   engine::Application app(std::make_unique<engine::HeadlessBackend>(), Config(options));
   std::vector<std::string> problems = engine::AssetChecks::RunAll();
@@ -140,5 +152,6 @@ int Launcher::Main(int argc, char** argv) {
   if (auto code = Parse(argc, argv, options)) return *code;
   if (!options.script.empty()) return RunScript(options);
   if (options.checkAssets) return CheckAssets(options);
+  if (!SheetsAreSound(options)) return 1;
   return options.headless ? RunHeadless(options) : RunWindowed(options);
 }
