@@ -1,11 +1,11 @@
 #include "support/Harness.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SceneManager.h"
+#include "engine/scenario/FingerInput.h"
 #include "engine/ui/EventSystem.h"
 
 namespace testing_support {
@@ -73,24 +73,12 @@ bool Harness::Tap(const std::string& objectPath) {
   return true;
 }
 
-void Harness::TapAt(engine::Vec2 p) {
-  PointerDown(p.x, p.y);
-  Frames(1);
-  PointerUp(p.x, p.y);
-  Frames(1);
-}
+void Harness::TapAt(engine::Vec2 p) { Finger().Tap(p); }
 
-void Harness::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
-  PointerDown(from.x, from.y);
-  Frames(1);
-  int steps = std::max(1, static_cast<int>(std::ceil(seconds / backend_->frameTime() - 1e-9)));
-  for (int i = 1; i <= steps; ++i) {
-    engine::Vec2 p = engine::Vec2::Lerp(from, to, static_cast<float>(i) / steps);
-    PointerMove(p.x, p.y);
-    Frames(1);
-  }
-  PointerUp(to.x, to.y);
-  Frames(1);
+void Harness::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) { Finger().Drag(from, to, seconds); }
+
+engine::FingerInput Harness::Finger() {
+  return engine::FingerInput(*backend_, [this](int frames) { Frames(frames); });
 }
 
 bool Harness::LogContains(const std::string& text) const {

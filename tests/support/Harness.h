@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
+#include "engine/scenario/FingerInput.h"
 
 namespace testing_support {
 
@@ -46,6 +47,8 @@ class Harness {
   void ClearLog() { log_.clear(); }
 
  private:
+  engine::FingerInput Finger();
+
   engine::HeadlessBackend* backend_ = nullptr;
   std::unique_ptr<engine::Application> app_;
   std::vector<std::string> log_;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/SceneManager.h"
+#include "engine/scenario/FingerInput.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -17,10 +18,6 @@ namespace {
 
 using Args = ScenarioDriver::Args;
 using namespace scenario;
-
-void PointerEvent(ScenarioContext& ctx, InputEvent::Type type, float x, float y) {
-  ctx.backend().Queue({type, 0, {x, y}, true});
-}
 
 void Frames(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 1, "frames N");
@@ -36,17 +33,17 @@ void Wait(ScenarioContext& ctx, const Args& a) {
   ctx.RunSeconds(s);
 }
 
-// Down in one frame, up in the next, as a finger taps.
-void TapPoint(ScenarioContext& ctx, Vec2 p) {
-  PointerEvent(ctx, InputEvent::Type::PointerDown, p.x, p.y);
-  ctx.RunFrames(1);
-  PointerEvent(ctx, InputEvent::Type::PointerUp, p.x, p.y);
-  ctx.RunFrames(1);
+FingerInput Finger(ScenarioContext& ctx) {
+  return FingerInput(ctx.backend(), [&ctx](int frames) { ctx.RunFrames(frames); });
+}
+
+Vec2 Point(const std::string& x, const std::string& y) {
+  return {static_cast<float>(ToNumber(x)), static_cast<float>(ToNumber(y))};
 }
 
 void TapAt(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 2, "tap-at X Y");
-  TapPoint(ctx, {static_cast<float>(ToSeconds(a[0])), static_cast<float>(ToSeconds(a[1]))});
+  Finger(ctx).Tap(Point(a[0], a[1]));
 }
 
 // Aims at the object's screen centre through the real raycast, so a covered
@@ -55,23 +52,12 @@ void Tap(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 1, "tap PATH");
   auto centre = EventSystem::ScreenCenterOf(*ctx.Object(a[0]));
   if (!centre) throw ScenarioError(a[0] + " is not on screen");
-  TapPoint(ctx, *centre);
+  Finger(ctx).Tap(*centre);
 }
 
 void Drag(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 5, "drag X1 Y1 X2 Y2 SECONDS");
-  Vec2 from{static_cast<float>(ToSeconds(a[0])), static_cast<float>(ToSeconds(a[1]))};
-  Vec2 to{static_cast<float>(ToSeconds(a[2])), static_cast<float>(ToSeconds(a[3]))};
-  int steps = std::max(1, static_cast<int>(std::ceil(ToSeconds(a[4]) / ctx.backend().frameTime())));
-  PointerEvent(ctx, InputEvent::Type::PointerDown, from.x, from.y);
-  ctx.RunFrames(1);
-  for (int i = 1; i <= steps; ++i) {
-    Vec2 p = Vec2::Lerp(from, to, static_cast<float>(i) / steps);
-    PointerEvent(ctx, InputEvent::Type::PointerMove, p.x, p.y);
-    ctx.RunFrames(1);
-  }
-  PointerEvent(ctx, InputEvent::Type::PointerUp, to.x, to.y);
-  ctx.RunFrames(1);
+  Finger(ctx).Drag(Point(a[0], a[1]), Point(a[2], a[3]), ToSeconds(a[4]));
 }
 
 void Back(ScenarioContext& ctx, const Args& a) {

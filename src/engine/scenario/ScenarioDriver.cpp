@@ -1,6 +1,7 @@
 #include "engine/scenario/ScenarioDriver.h"
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -97,7 +98,8 @@ int ToInt(const std::string& word) {
   return value;
 }
 
-double ToSeconds(const std::string& word) {
+namespace {
+double Number(const std::string& word, const char* what) {
   std::size_t used = 0;
   double value = 0;
   try {
@@ -105,9 +107,14 @@ double ToSeconds(const std::string& word) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used == 0 || used != word.size() || value != value) throw ScenarioError("expected seconds, got \"" + word + "\"");
+  if (used == 0 || used != word.size() || !std::isfinite(value))
+    throw ScenarioError(std::string("expected ") + what + ", got \"" + word + "\"");
   return value;
 }
+}  // namespace
+
+double ToSeconds(const std::string& word) { return Number(word, "seconds"); }
+double ToNumber(const std::string& word) { return Number(word, "a number"); }
 
 bool ToBool(const std::string& word) {
   if (word == "true" || word == "on") return true;

@@ -37,6 +37,7 @@ class ScenarioDriver {
 namespace scenario {
 int ToInt(const std::string& word);
 double ToSeconds(const std::string& word);
+double ToNumber(const std::string& word);
 bool ToBool(const std::string& word);
 // `a OP b` where OP is == != < <= > >=; whole numbers (any length) compare as
 // integers, anything else as text.
