@@ -117,6 +117,7 @@ class GlobalData {
       void floor_gauge(float value);
 
      private:
+      friend class GlobalData;
       float _floor_gauge = 0;
     };
 
@@ -237,6 +238,9 @@ class GlobalData {
   // Forgets every table built from a sheet, so that the next use reads the sheets
   // again: for tests and tools that point the resources at another folder.
   static void ForgetTables();
+  // A new run of the game: what lives only in memory starts afresh (the floors'
+  // gauges), as in a new process; a scripted restart runs in the same one.
+  static void StartRun();
 };
 
 // The floor sheet's columns, one entry per row (floor), built together on first use.

@@ -61,3 +61,7 @@ BigInteger GlobalData::UserData::Resources::GainGoldInOneHour() {
   }
   return total;
 }
+
+void GlobalData::StartRun() {
+  for (auto& floor : UserData::FloorData()) floor._floor_gauge = 0;
+}

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "data/GlobalData.h"
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
 #include "engine/io/DataFolder.h"
@@ -15,6 +16,7 @@ void GameSession::Open(const LaunchOptions& options, engine::Application& app) {
   app.AtShutdown([] { engine::PlayerPrefs::Close(); });
   // The launcher's language choice; the game itself never writes this key.
   if (options.language) engine::PlayerPrefs::SetInt("Player_CurrentLanguage", static_cast<int>(*options.language));
+  GlobalData::StartRun();
   SignInService::Start({options.signinFails, 0.8});
   // A seed makes a run repeatable (scripted puzzle games play the same board).
   engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());

@@ -127,6 +127,14 @@ TEST_F(PlayerRecordTest, EveryWriteNotifiesAfterStoringAlsoWhenUnchanged) {
                                             "gauge"}));
 }
 
+TEST_F(PlayerRecordTest, GaugesLiveInMemoryAndANewRunStartsThemAtZero) {
+  UD::FloorData()[2].floor_gauge(12.5f);
+  EXPECT_FLOAT_EQ(UD::FloorData()[2].floor_gauge(), 12.5f);
+  EXPECT_FALSE(PlayerPrefs::HasKey("FloorLv003"));
+  GlobalData::StartRun();
+  EXPECT_FLOAT_EQ(UD::FloorData()[2].floor_gauge(), 0);
+}
+
 TEST_F(PlayerRecordTest, StoredTimesReadBackOrFallBackOnce) {
   auto at = engine::DateTime::FromCivil(2026, 12, 23, 8, 0, 0);
   auto fallback = engine::DateTime::FromCivil(2000, 1, 1);
