@@ -7,7 +7,14 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  // Normally the world tore this down already; a component freed without that (its
+  // object was added to one being destroyed) must still leave no trace behind.
+  if (destroying_ || !World::HasCurrent()) return;
+  World& world = World::Current();
+  world.routines().StopAll(this);
+  world.Unregister(this);
+}
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -100,10 +101,13 @@ T* GameObject::AddComponent(Args&&... args) {
   T* raw = component.get();
   if constexpr (std::is_base_of_v<Transform, T>) {
     ReplaceTransform(std::move(component));
+    return raw;
   } else {
+    // Its Awake may destroy the object at once: then there is nothing to hand back.
+    Ref<T> ref(raw);
     AttachComponent(std::move(component));
+    return ref.get();
   }
-  return raw;
 }
 
 template <class T>

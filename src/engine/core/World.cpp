@@ -11,14 +11,24 @@
 namespace engine {
 namespace {
 World* current = nullptr;
+std::uint64_t nextWorldId = 1;
 
-void DepthFirst(GameObject* object, std::vector<GameObject*>& out) {
-  out.push_back(object);
+// Callbacks run during a walk may destroy anything, so walks hold weak handles.
+void DepthFirst(GameObject* object, std::vector<Ref<GameObject>>& out) {
+  out.emplace_back(object);
   for (int i = 0; i < object->childCount(); ++i) DepthFirst(object->child(i), out);
 }
+
+std::vector<Ref<Component>> ComponentsOf(GameObject* o) {
+  std::vector<Ref<Component>> out;
+  for (int i = 0; i < o->componentCount(); ++i) out.emplace_back(o->componentAt(i));
+  return out;
+}
+
+bool InHierarchy(GameObject* o) { return o->activeSelf() && (!o->parent() || o->parent()->activeInHierarchy()); }
 }  // namespace
 
-World::World() : routines_(time_), previous_(current) {
+World::World() : routines_(time_), previous_(current), id_(nextWorldId++) {
   active_ = std::make_unique<Scene>("", -1);
   activeScene_ = active_.get();
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
@@ -84,35 +94,34 @@ void World::Unregister(Component* component) {
     *it = nullptr;
     componentsDirty_ = true;
   }
-  auto st = std::find(pendingStarts_.begin(), pendingStarts_.end(), component);
-  if (st != pendingStarts_.end()) *st = nullptr;
 }
 
 void World::OnAttached(Component* component) {
   Register(component);
-  if (constructionDepth_ > 0) return;
-  if (component->gameObject()->activeInHierarchy()) {
-    WakeComponent(component);
-    if (component->enabled_) EnableComponent(component);
+  if (constructionDepth_ > 0) {
+    constructed_.emplace_back(component);
+    return;
   }
+  if (component->gameObject()->activeInHierarchy()) WakeAndEnable(component);
 }
 
 void World::BeginConstruction() { ++constructionDepth_; }
 
-void World::EndConstruction(const std::vector<GameObject*>& roots) {
+void World::EndConstruction(bool wake) {
   --constructionDepth_;
   if (constructionDepth_ > 0) return;
-  std::vector<GameObject*> order;
-  for (GameObject* root : roots) DepthFirst(root, order);
-  std::vector<Ref<Component>> pending;
-  for (GameObject* o : order)
-    for (int i = 0; i < o->componentCount(); ++i) pending.emplace_back(o->componentAt(i));
-  for (auto& ref : pending) {
-    Component* c = ref.get();
-    if (!c || c->destroying_ || !c->gameObject()->activeInHierarchy()) continue;
-    WakeComponent(c);
-    if (c->enabled_ && !c->enabledCalled_) EnableComponent(c);
-  }
+  std::vector<Ref<Component>> made;
+  made.swap(constructed_);
+  if (!wake) return;
+  for (auto& ref : made)
+    if (Component* c = ref.get(); c && !c->destroying_ && c->gameObject()->activeInHierarchy()) WakeAndEnable(c);
+}
+
+// Awake may hide or destroy its own object: OnEnable follows only if it did not.
+void World::WakeAndEnable(Component* c) {
+  Ref<Component> ref(c);
+  WakeComponent(c);
+  if (ref && !c->destroying_ && c->enabled_ && c->gameObject()->activeInHierarchy()) EnableComponent(c);
 }
 
 void World::WakeComponent(Component* c) {
@@ -127,7 +136,7 @@ void World::EnableComponent(Component* c) {
   Guard(c, "OnEnable", [c] { c->OnEnable(); });
   if (!c->started_ && !c->startQueued_ && c->receivesFrameCalls()) {
     c->startQueued_ = true;
-    pendingStarts_.push_back(c);
+    pendingStarts_.emplace_back(c);
   }
 }
 
@@ -138,37 +147,31 @@ void World::DisableComponent(Component* c) {
 }
 
 void World::Activate(GameObject* root) {
-  std::vector<GameObject*> order;
+  std::vector<Ref<GameObject>> order;
   DepthFirst(root, order);
   // Flags first, so that every Awake sees the whole subtree active.
-  for (GameObject* o : order) {
-    o->activeInHierarchy_ = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
-  }
-  for (GameObject* o : order) {
-    if (!o->activeInHierarchy_) continue;
-    std::vector<Ref<Component>> comps;
-    for (int i = 0; i < o->componentCount(); ++i) comps.emplace_back(o->componentAt(i));
-    for (auto& ref : comps) {
-      Component* c = ref.get();
-      if (!c || c->destroying_ || !o->activeInHierarchy_) continue;
-      WakeComponent(c);
-      if (c->enabled_) EnableComponent(c);
-    }
+  for (auto& o : order) o->activeInHierarchy_ = InHierarchy(o.get());
+  if (constructionDepth_ > 0) return;  // the build wakes them when it ends
+  for (auto& ref : order) {
+    GameObject* o = ref.get();
+    if (!o || !o->activeInHierarchy_) continue;
+    for (auto& c : ComponentsOf(o))
+      if (c && !c->destroying_ && o->activeInHierarchy_) WakeAndEnable(c.get());
   }
 }
 
 void World::Deactivate(GameObject* root) {
-  std::vector<GameObject*> order;
+  std::vector<Ref<GameObject>> order;
   DepthFirst(root, order);
   std::vector<bool> wasActive;
-  for (GameObject* o : order) wasActive.push_back(o->activeInHierarchy_);
-  for (GameObject* o : order)
-    o->activeInHierarchy_ = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+  for (auto& o : order) wasActive.push_back(o->activeInHierarchy_);
+  for (auto& o : order) o->activeInHierarchy_ = InHierarchy(o.get());
   for (std::size_t i = 0; i < order.size(); ++i) {
-    GameObject* o = order[i];
-    if (!wasActive[i] || o->activeInHierarchy_) continue;
-    for (int k = 0; k < o->componentCount(); ++k) {
-      Component* c = o->componentAt(k);
+    GameObject* o = order[i].get();
+    if (!o || !wasActive[i] || o->activeInHierarchy_) continue;
+    for (auto& ref : ComponentsOf(o)) {
+      Component* c = ref.get();
+      if (!c) continue;
       routines_.StopAll(c);
       if (!c->destroying_) DisableComponent(c);
     }
@@ -203,19 +206,24 @@ void World::TearDown(Component* c) {
 }
 
 void World::TearDown(GameObject* object) {
-  std::vector<GameObject*> order;
+  std::vector<Ref<GameObject>> order;
   DepthFirst(object, order);
-  for (GameObject* o : order) o->destroying_ = true;
-  for (GameObject* o : order) {
-    for (int i = 0; i < o->componentCount(); ++i) {
-      Component* c = o->componentAt(i);
-      routines_.StopAll(c);
-      if (o->activeInHierarchy_) DisableComponent(c);
+  for (auto& o : order) o->destroying_ = true;
+  for (auto& ref : order) {
+    GameObject* o = ref.get();
+    if (!o) continue;
+    for (auto& c : ComponentsOf(o)) {
+      if (!c) continue;
+      routines_.StopAll(c.get());
+      if (o->activeInHierarchy_) DisableComponent(c.get());
     }
   }
-  for (GameObject* o : order) {
-    for (int i = 0; i < o->componentCount(); ++i) TearDown(o->componentAt(i));
-    o->activeInHierarchy_ = false;
+  for (auto& ref : order) {
+    GameObject* o = ref.get();
+    if (!o) continue;
+    for (auto& c : ComponentsOf(o))
+      if (c) TearDown(c.get());
+    if (ref) o->activeInHierarchy_ = false;
   }
 }
 
@@ -238,8 +246,10 @@ void World::DestroyImmediate(Component* component) {
     Log::Error("a Transform cannot be destroyed on its own: ", component->path());
     return;
   }
+  Ref<Component> self(component);
+  Ref<GameObject> owner(component->gameObject());
   TearDown(component);
-  GameObject* owner = component->gameObject();
+  if (!self || !owner) return;  // its OnDestroy took the object with it
   auto& comps = owner->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == component; });
   if (it != comps.end()) comps.erase(it);
@@ -275,9 +285,10 @@ void World::RunPhase(FramePhase phase) {
 void World::RunPendingStarts() {
   // Starts may create components whose Start also belongs to this frame.
   while (!pendingStarts_.empty()) {
-    std::vector<Component*> batch;
+    std::vector<Ref<Component>> batch;
     batch.swap(pendingStarts_);
-    for (Component* c : batch) {
+    for (auto& ref : batch) {
+      Component* c = ref.get();
       if (!c) continue;
       c->startQueued_ = false;
       // An object already queued for destruction (say, from its own Awake) never begins.
@@ -314,16 +325,24 @@ void World::LateUpdate() {
 
 void World::EndOfFrame() {
   // Destroy calls made by OnDestroy handlers join this same pass.
-  for (std::size_t i = 0; i < destroyComponents_.size(); ++i)
-    if (Component* c = destroyComponents_[i].get()) DestroyImmediate(c);
-  destroyComponents_.clear();
-  for (std::size_t i = 0; i < destroyObjects_.size(); ++i)
-    if (GameObject* o = destroyObjects_[i].get()) DestroyImmediate(o);
-  destroyObjects_.clear();
+  while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+    std::vector<Ref<Component>> components;
+    components.swap(destroyComponents_);
+    for (auto& c : components)
+      if (c) DestroyImmediate(c.get());
+    std::vector<Ref<GameObject>> objects;
+    objects.swap(destroyObjects_);
+    for (auto& o : objects)
+      if (o) DestroyImmediate(o.get());
+  }
   if (endOfFrameTask_) {
     auto task = std::move(endOfFrameTask_);
     endOfFrameTask_ = nullptr;
-    task();
+    try {
+      task();
+    } catch (const std::exception& e) {
+      Log::Error("end of frame: ", e.what());
+    }
   }
   routines_.Collect();
   Compact();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,9 +46,15 @@ class World {
   Event<const Scene&> sceneLoaded;
 
   // While a scene or prefab is being built, new components wait for Awake until
-  // the whole tree exists; EndConstruction then wakes them depth-first in file order.
+  // the whole tree exists (also through nested builds, and whatever is switched on
+  // meanwhile); the outermost EndConstruction then wakes every component made
+  // meanwhile in the order made, which is depth-first file order. A failed build
+  // ends with `wake` false: its objects are about to go.
   void BeginConstruction();
-  void EndConstruction(const std::vector<GameObject*>& roots);
+  void EndConstruction(bool wake = true);
+  bool constructing() const { return constructionDepth_ > 0; }
+  // Tells worlds apart even when one is made where an earlier one was.
+  std::uint64_t id() const { return id_; }
 
   // --- destruction ------------------------------------------------------
   void Destroy(GameObject* object);
@@ -87,6 +94,7 @@ class World {
   void Activate(GameObject* object);
   void Deactivate(GameObject* object);
   void WakeComponent(Component* component);
+  void WakeAndEnable(Component* component);
   void EnableComponent(Component* component);
   void DisableComponent(Component* component);
   void TearDown(GameObject* object);
@@ -102,13 +110,15 @@ class World {
   std::unique_ptr<Scene> persistent_;
   std::vector<Component*> components_;
   bool componentsDirty_ = false;
-  std::vector<Component*> pendingStarts_;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Ref<Component>> constructed_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   int constructionDepth_ = 0;
   std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
   std::function<void()> endOfFrameTask_;
   World* previous_ = nullptr;
+  std::uint64_t id_ = 0;
 };
 
 template <class T>

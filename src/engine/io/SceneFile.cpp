@@ -96,7 +96,11 @@ GameObject* SceneFile::BuildObject(const nlohmann::json& j, GameObject* parent, 
       GameObject* target = object->FindChild(childPath);
       if (!target) ctx.Fail("the prefab has no child \"" + childPath + "\"");
       ctx.objectPath(target->path());
-      if (change.contains("active")) object->FindChild(childPath)->SetActive(change["active"].get<bool>());
+      if (!change.is_object()) ctx.Fail("an override is an object of \"active\" and \"components\"");
+      if (change.contains("active")) {
+        if (!change["active"].is_boolean()) ctx.Fail("\"active\" must be true or false");
+        target->SetActive(change["active"].get<bool>());
+      }
       if (change.contains("components")) ApplyComponents(*target, change["components"], ctx, true);
     }
   }
@@ -116,18 +120,22 @@ std::vector<GameObject*> SceneFile::Build(const nlohmann::json& objects, const s
   std::vector<GameObject*> roots;
   world.BeginConstruction();
   try {
-    for (const auto& j : objects) roots.push_back(BuildObject(j, parent, ctx, 0));
-    ctx.roots() = roots;
-    ctx.objectPath("");
-    ctx.RunDeferred();
-    if (place)
-      for (GameObject* root : roots) place(*root);
+    try {
+      for (const auto& j : objects) roots.push_back(BuildObject(j, parent, ctx, 0));
+      ctx.roots() = roots;
+      ctx.objectPath("");
+      ctx.RunDeferred();
+      if (place)
+        for (GameObject* root : roots) place(*root);
+    } catch (const nlohmann::json::exception& e) {
+      ctx.Fail(e.what());  // a value of an unexpected type somewhere the reader took on trust
+    }
   } catch (...) {
-    world.EndConstruction({});
+    world.EndConstruction(false);
     RemoveBuilt(parent, keep);
     throw;
   }
-  world.EndConstruction(roots);
+  world.EndConstruction();
   return roots;
 }
 
@@ -143,11 +151,11 @@ void SceneFile::Check(const nlohmann::json& objects, const std::string& file) {
     ctx.objectPath("");
     ctx.RunDeferred();
   } catch (...) {
-    world.EndConstruction({});
+    world.EndConstruction(false);
     world.DestroyImmediate(scratch);
     throw;
   }
-  world.EndConstruction({});
+  world.EndConstruction(false);
   world.DestroyImmediate(scratch);
 }
 

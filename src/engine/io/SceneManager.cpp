@@ -10,10 +10,16 @@ namespace engine {
 namespace {
 
 struct PendingLoad {
-  World* world = nullptr;
+  std::uint64_t world = 0;  // the id of the world that asked
   std::string name;
   int framesLeft = 0;
 };
+
+// Set while the outgoing scene is torn down: a load its OnDestroy asks for is refused.
+bool& TearingDown() {
+  static bool value = false;
+  return value;
+}
 
 PendingLoad& Pending() {
   static PendingLoad pending;
@@ -32,7 +38,7 @@ bool& ListLoaded() {
 void ArmEndOfFrame() {
   World::Current().SetEndOfFrameTask([] {
     PendingLoad& p = Pending();
-    if (p.world != &World::Current() || p.name.empty()) return;
+    if (p.world != World::Current().id() || p.name.empty()) return;
     if (p.framesLeft > 0) {
       --p.framesLeft;
       ArmEndOfFrame();
@@ -46,11 +52,15 @@ void ArmEndOfFrame() {
 
 bool Request(const std::string& name, int frames) {
   PendingLoad& p = Pending();
-  if (p.world == &World::Current() && !p.name.empty()) {
+  if (p.world == World::Current().id() && !p.name.empty()) {
     Log::Warning("scene load of \"", name, "\" ignored: \"", p.name, "\" is already loading");
     return false;
   }
-  p = PendingLoad{&World::Current(), name, frames};
+  if (TearingDown()) {
+    Log::Warning("scene load of \"", name, "\" ignored: asked while the outgoing scene is torn down");
+    return false;
+  }
+  p = PendingLoad{World::Current().id(), name, frames};
   ArmEndOfFrame();
   return true;
 }
@@ -74,7 +84,7 @@ Scene* SceneManager::GetActiveScene() { return World::Current().activeScene(); }
 
 bool SceneManager::loadPending() {
   const PendingLoad& p = Pending();
-  return p.world == &World::Current() && !p.name.empty();
+  return p.world == World::Current().id() && !p.name.empty();
 }
 
 bool SceneManager::LoadNow(const std::string& name) {
@@ -91,7 +101,9 @@ bool SceneManager::LoadNow(const std::string& name) {
     Log::Error(e.what());
     ok = false;
   }
+  TearingDown() = true;
   world.ReplaceActiveScene(name, BuildIndexOf(name));
+  TearingDown() = false;
   if (ok) {
     try {
       SceneFile::Build(objects, *file, nullptr);
@@ -100,7 +112,11 @@ bool SceneManager::LoadNow(const std::string& name) {
       ok = false;
     }
   }
-  world.sceneLoaded.Raise(*world.activeScene());
+  try {
+    world.sceneLoaded.Raise(*world.activeScene());
+  } catch (const std::exception& e) {
+    Log::Error("scene-loaded handler for \"", name, "\": ", e.what());
+  }
   return ok;
 }
 

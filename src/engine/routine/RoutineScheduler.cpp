@@ -20,6 +20,7 @@ struct RoutineScheduler::Task {
   bool running = false;
   bool stopped = false;
   bool finished = false;
+  bool wokenWhileRunning = false;  // a signal arrived before the routine had suspended
 };
 
 namespace {
@@ -49,13 +50,16 @@ void RoutineScheduler::Resume(Task& task) {
   RoutineScheduler* prevScheduler = currentScheduler;
   currentTask = &task;
   currentScheduler = this;
-  task.waiting = false;
   task.running = true;
-  task.leaf.resume();
+  do {
+    task.waiting = false;
+    task.wokenWhileRunning = false;
+    task.leaf.resume();
+  } while (task.wokenWhileRunning && !task.stopped && task.top.valid() && !task.top.done());
   task.running = false;
   currentTask = prevTask;
   currentScheduler = prevScheduler;
-  if (task.top.done()) {
+  if (task.top.valid() && task.top.done()) {
     auto& error = task.top.handle().promise().exception;
     if (error) {
       try {
@@ -142,6 +146,12 @@ std::size_t RoutineScheduler::count() const {
 void RoutineScheduler::Wake(RoutineId id) {
   Task* t = Find(id);
   if (!t || t->finished || !t->waiting || t->wait.kind != WaitRequest::Kind::Signal) return;
+  // Woken from inside its own step (the signal fired as the wait was armed): the
+  // routine goes on as soon as that step has suspended, not inside it.
+  if (t->running) {
+    t->wokenWhileRunning = true;
+    return;
+  }
   Resume(*t);
 }
 

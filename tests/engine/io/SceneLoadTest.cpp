@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"BadValue", "BadValue.scene.json: object A: field Probe.tag: expected text"},
                       BrokenCase{"Dangling", "Dangling.scene.json: object A: field Linker.target: no object at \"A/Nope\""},
                       BrokenCase{"Syntax", "Syntax.scene.json:3:"},
-                      BrokenCase{"Missing", "no scene named \"Missing\""}));
+                      BrokenCase{"Missing", "no scene named \"Missing\""},
+                      BrokenCase{"BadOverride", "BadOverride.scene.json: object Thing/Inner: \"active\" must be true or false"}));
 
 TEST(PrefabTest, InstantiateNamesTheRootAfterThePrefabAndPlacesItBeforeAwake) {
   Harness h;
