@@ -158,6 +158,7 @@ class Player:
         self.events = []
         self.days = []
         self.curve = []
+        self.earned = []  # gold earned by the end of each day
 
     # -- income -----------------------------------------------------------
     def game_length(self):
@@ -302,6 +303,7 @@ def run(assets):
         p.session()
         p.days.append((day, len(str(p.gold)), p.built, [l - 1 for l in p.level]))
         p.away()
+        p.earned.append(p.puzzle_gold + p.tower_gold)
         if day == 0:
             day1 = (p.puzzle_gold, p.tower_gold)
     return p, day1
@@ -356,6 +358,13 @@ def main():
     if args.days:
         for d in p.days:
             print("end of session %2d: gold %3d digits, %d floors, levels %s" % d)
+    gains = [math.log10(b / a) for a, b in zip(p.earned, p.earned[1:])]
+    if args.days:
+        print("orders of magnitude gained per day, from day 2: " + " ".join("%.1f" % g for g in gains))
+    done = next((i + 1 for i, (d, _, _, levels) in enumerate(p.days) if levels[5] == 500), len(p.days))
+    growing = gains[3:done - 1] or [0]
+    print("largest day after the first: %.1f; smallest from day 5 until floor 6 is done: %.2f" % (
+        max(gains), min(growing)))
     print("first day: puzzle %d, tower %d, puzzle share %.0f %%" % (puzzle, tower, 100 * puzzle / max(1, puzzle + tower)))
     print("final gold: %d digits; levels %s" % (len(str(p.gold)), [l - 1 for l in p.level]))
     if args.csv:
