@@ -30,7 +30,7 @@ FLOORS = [
     (1000000, "1.18", 8, 60, ("exp", 0.15, 1), 600),
     (10 ** 7, "1.3", 12, 40, ("exp", 0.25, 1), 6000),
     (10 ** 8, "1.51", 16, 30, ("exp", 0.4, 1), 5 * 10 ** 4),
-    (10 ** 10, "1.826", 20, 20, ("exp", 0.6, 9), 4 * 10 ** 6),
+    (10 ** 10, "1.826", 20, 20, ("exp", 0.6, 7), 4 * 10 ** 6),
 ]
 FLOOR1_YIELD = 68  # the mean block price: one block per second at a one-floor tower
 
@@ -68,8 +68,9 @@ def exp_factors(rate, copies):
 
 
 def quadratic(shift, square):
-    term = "(L-%d)" % shift if shift > 0 else "(L+%d)" % -shift
-    return "(%s*%s+%d)" % (term, term, square)
+    # (L - shift)^2 + square, written as L * (L - 2 shift) + (shift^2 + square): fewer steps to evaluate
+    middle = "(L-%d)" % (2 * shift) if shift > 0 else "(L+%d)" % (-2 * shift)
+    return "(L*%s+%d)" % (middle, shift * shift + square)
 
 
 def shape_terms(shape):
