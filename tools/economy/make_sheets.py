@@ -26,7 +26,7 @@ import simulate  # noqa: E402
 # factor a little above e^rate makes every level's payback a fixed step longer.
 FLOORS = [
     (0, "1", 1, None, ("poly", 0, 0), 1),
-    (20000, "1.1", 4, 360, ("exp", 0.08, 1), 3),
+    (20000, "1.5", 4, 60, ("exp", 0.4, 1), 3),
     (1000000, "1.18", 8, 60, ("exp", 0.15, 1), 600),
     (10 ** 7, "1.3", 12, 40, ("exp", 0.25, 1), 6000),
     (10 ** 8, "1.51", 16, 30, ("exp", 0.4, 1), 5 * 10 ** 4),

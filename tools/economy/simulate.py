@@ -365,10 +365,10 @@ def main():
             print("end of session %2d: gold %3d digits, %d floors, levels %s" % d)
     gains = [math.log10(b / a) for a, b in zip(p.earned, p.earned[1:])]
     if args.days:
-        print("orders of magnitude gained per day, from day 2: " + " ".join("%.1f" % g for g in gains))
+        print("orders of magnitude gained per day, days 1 to %d: " % len(gains) + " ".join("%.1f" % g for g in gains))
     done = next((i + 1 for i, (d, _, _, levels) in enumerate(p.days) if levels[5] == 500), len(p.days))
     growing = gains[3:done - 1] or [0]
-    print("largest day after the first: %.1f; smallest from day 5 until floor 6 is done: %.2f" % (
+    print("largest day after the first: %.1f; smallest from day 4 until floor 6 is done: %.2f" % (
         max(gains), min(growing)))
     print("most items bought after one puzzle game (about a minute of play): %d" % p.most_in_a_game)
     print("first day: puzzle %d, tower %d, puzzle share %.0f %%" % (puzzle, tower, 100 * puzzle / max(1, puzzle + tower)))
