@@ -13,24 +13,24 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import simulate  # noqa: E402
 
 # Per floor: base price, level multiplier, cycle seconds, the minutes a newly
-# built floor's first level-up takes to earn its price back (which sets its base
-# yield B, the yield at the first built level), the yield's shape and the exchange's block
-# multiplier for a tower of that many floors. Floor 1 pays by exchanging blocks;
-# its yield columns only tell the hourly income what an hour of exchange pays.
+# built floor's first level-up would take to earn back the base price (which sets
+# its base yield B, the yield at the first built level), the yield's shape and the
+# exchange's block multiplier for a tower of that many floors. Floor 1 pays by
+# exchanging blocks; its yield columns only tell the hourly income what an hour of
+# exchange pays, so its yield is B alone.
 #
-# Shapes: ("poly", shift, power) is B * (L + shift)^power / (2 + shift)^power;
-# ("exp", rate, copies) is B * e^(rate * (L - 2)), written as `copies` copies of
+# A shape (rate, copies) is B * e^(rate * (L - 2)), written as `copies` copies of
 # the degree-60 Taylor polynomial of e^(rate * L / copies) in product form (see
 # EXP_ROOTS). Its yield grows by almost exactly e^rate per level wherever
 # rate * L / copies stays below about 35, and more slowly beyond, so a price
 # factor a little above e^rate makes every level's payback a fixed step longer.
 FLOORS = [
-    (0, "1", 1, None, ("poly", 0, 0), 1),
-    (20000, "1.5", 4, 60, ("exp", 0.4, 1), 3),
-    (1000000, "1.18", 8, 60, ("exp", 0.15, 1), 600),
-    (10 ** 7, "1.3", 12, 40, ("exp", 0.25, 1), 6000),
-    (10 ** 8, "1.51", 16, 30, ("exp", 0.4, 1), 5 * 10 ** 4),
-    (10 ** 10, "1.826", 20, 20, ("exp", 0.6, 7), 4 * 10 ** 6),
+    (0, "1", 1, None, None, 1),
+    (20000, "1.5", 4, 60, (0.4, 1), 3),
+    (1000000, "1.18", 8, 60, (0.15, 1), 600),
+    (10 ** 7, "1.3", 12, 40, (0.25, 1), 6000),
+    (10 ** 8, "1.51", 16, 30, (0.4, 1), 5 * 10 ** 4),
+    (10 ** 10, "1.826", 20, 20, (0.6, 7), 4 * 10 ** 6),
 ]
 FLOOR1_YIELD = 68  # the mean block price: one block per second at a one-floor tower
 
@@ -68,19 +68,16 @@ def exp_factors(rate, copies):
 
 
 def quadratic(shift, square):
-    # (L - shift)^2 + square, written as L * (L - 2 shift) + (shift^2 + square): fewer steps to evaluate
+    # (L - shift)^2 + square as L * (L - 2 shift) + (shift^2 + square): fewer steps to evaluate
     middle = "(L-%d)" % (2 * shift) if shift > 0 else "(L+%d)" % (-2 * shift)
     return "(L*%s+%d)" % (middle, shift * shift + square)
 
 
 def shape_terms(shape):
     """The factors of the shape as (text, value at stored level L)."""
-    kind = shape[0]
-    if kind == "poly":
-        _, shift, power = shape
-        term = "L" if shift == 0 else "(L+%d)" % shift
-        return [(term, lambda L, c=shift: L + c)] * power
-    _, rate, copies = shape
+    if shape is None:
+        return []
+    rate, copies = shape
     return [(quadratic(c, q), lambda L, c=c, q=q: (L - c) ** 2 + q) for c, q in exp_factors(rate, copies)]
 
 
