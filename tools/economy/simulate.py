@@ -158,6 +158,8 @@ class Player:
         self.events = []
         self.days = []
         self.curve = []
+        self.earned = []  # gold earned by the end of each day
+        self.most_in_a_game = 0  # the most items bought on returning from one puzzle game
 
     # -- income -----------------------------------------------------------
     def game_length(self):
@@ -252,8 +254,12 @@ class Player:
             out.append((price, max(gain, 1e-9) / 86400, ("skill", name)))
         return out
 
-    def spend(self):
+    def spend(self, playing=False):
+        bought = 0
         while True:
+            if playing:
+                self.most_in_a_game = max(self.most_in_a_game, bought)
+            bought += 1
             best = min(self.candidates(), key=lambda c: c[0] / c[1], default=None)
             if best is None:
                 return
@@ -282,7 +288,7 @@ class Player:
         while self.clock + self.game_length() <= end:
             self.advance(self.game_length())
             self.play_game()
-            self.spend()
+            self.spend(playing=True)
             self.curve.append((self.clock, self.gold, self.puzzle_gold + self.tower_gold))
         self.advance(end - self.clock)
         self.spend()
@@ -302,6 +308,7 @@ def run(assets):
         p.session()
         p.days.append((day, len(str(p.gold)), p.built, [l - 1 for l in p.level]))
         p.away()
+        p.earned.append(p.puzzle_gold + p.tower_gold)
         if day == 0:
             day1 = (p.puzzle_gold, p.tower_gold)
     return p, day1
@@ -356,6 +363,14 @@ def main():
     if args.days:
         for d in p.days:
             print("end of session %2d: gold %3d digits, %d floors, levels %s" % d)
+    gains = [math.log10(b / a) for a, b in zip(p.earned, p.earned[1:])]
+    if args.days:
+        print("orders of magnitude gained per day, days 1 to %d: " % len(gains) + " ".join("%.1f" % g for g in gains))
+    done = next((i + 1 for i, (d, _, _, levels) in enumerate(p.days) if levels[5] == 500), len(p.days))
+    growing = gains[3:done - 1] or [0]
+    print("largest day after the first: %.1f; smallest from day 4 until floor 6 is done: %.2f" % (
+        max(gains), min(growing)))
+    print("most items bought after one puzzle game (about a minute of play): %d" % p.most_in_a_game)
     print("first day: puzzle %d, tower %d, puzzle share %.0f %%" % (puzzle, tower, 100 * puzzle / max(1, puzzle + tower)))
     print("final gold: %d digits; levels %s" % (len(str(p.gold)), [l - 1 for l in p.level]))
     if args.csv:
