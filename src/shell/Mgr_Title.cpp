@@ -37,7 +37,10 @@ void Mgr_Title::OnTap() {
   if (gpgs->isLogin())
     Next();
   else
-    gpgs->GPGSLogin([this] { Next(); });
+    // The answer comes later: the title may be gone by then.
+    gpgs->GPGSLogin([self = engine::Ref<Mgr_Title>(this)] {
+      if (self) self->Next();
+    });
 }
 
 void Mgr_Title::Next() {
