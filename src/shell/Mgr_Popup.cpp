@@ -4,6 +4,9 @@
 #include <climits>
 
 #include "engine/io/ComponentRegistry.h"
+#include "engine/io/Prefab.h"
+#include "engine/io/Resources.h"
+#include "shell/TREE.h"
 #include "engine/ui/RectTransform.h"
 
 ENGINE_REGISTER_COMPONENT(Mgr_Popup);
@@ -25,6 +28,12 @@ void Mgr_Popup::OnInitialize() {
   image->color(engine::Color(0, 0, 0, 0.5f));
   Background = image;
   background->SetActive(false);
+
+  // The shared popups come after the background among the children: drawn above it.
+  if (engine::GameObject* copy = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/Popup_Yesno"), gameObject())) {
+    yesno = copy->GetComponent<Popup_Yesno>();
+    TREE::SetActiveChildObject(copy, false);
+  }
 }
 
 void Mgr_Popup::PopupStack(int value) {
