@@ -47,7 +47,6 @@ class Event {
   }
   void operator()(Args... args) const { Raise(args...); }
 
-  std::size_t subscriberCount() const { return state_->entries.size(); }
   bool empty() const { return state_->entries.empty(); }
   void Clear() { state_->entries.clear(); }
 

@@ -58,16 +58,20 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return raw;
 }
 
-GameObject* GameObject::Find(const std::string& path) {
-  auto parts = SplitPath(path);
-  if (parts.empty()) return nullptr;
-  for (Scene* scene : World::Current().loadedScenes()) {
-    GameObject* root = FindAmong(scene->roots_, PathSegment::Parse(parts[0]));
-    if (!root) continue;
-    if (parts.size() == 1) return root;
-    std::string rest = path.substr(path.find('/') + 1);
-    if (GameObject* found = root->FindChild(rest)) return found;
+GameObject* GameObject::FindIn(const std::vector<GameObject*>& roots, const std::string& path) {
+  auto slash = path.find('/');
+  PathSegment first = PathSegment::Parse(path.substr(0, slash));
+  int seen = 0;
+  for (GameObject* root : roots) {
+    if (root->name() != first.name || seen++ != first.index) continue;
+    return slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
   }
+  return nullptr;
+}
+
+GameObject* GameObject::Find(const std::string& path) {
+  for (Scene* scene : World::Current().loadedScenes())
+    if (GameObject* found = FindIn(scene->GetRootGameObjects(), path)) return found;
   return nullptr;
 }
 

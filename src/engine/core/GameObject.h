@@ -25,6 +25,8 @@ class GameObject final : public Object {
   static GameObject* Create(std::string name = kDefaultName, GameObject* parent = nullptr);
   // Finds an object by path from a root of any loaded scene ("Canvas/4_Btn", "Row[2]").
   static GameObject* Find(const std::string& path);
+  // The same among the given roots (the objects of one file, say).
+  static GameObject* FindIn(const std::vector<GameObject*>& roots, const std::string& path);
 
   ~GameObject() override;
 

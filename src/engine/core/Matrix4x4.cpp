@@ -20,22 +20,6 @@ Matrix4x4 RotateAxis(int a, int b, float degrees) {
 }
 }  // namespace
 
-Matrix4x4 Matrix4x4::Translate(Vec3 t) {
-  Matrix4x4 r;
-  r.at(0, 3) = t.x;
-  r.at(1, 3) = t.y;
-  r.at(2, 3) = t.z;
-  return r;
-}
-
-Matrix4x4 Matrix4x4::Scale(Vec3 s) {
-  Matrix4x4 r;
-  r.at(0, 0) = s.x;
-  r.at(1, 1) = s.y;
-  r.at(2, 2) = s.z;
-  return r;
-}
-
 Matrix4x4 Matrix4x4::Rotate(Vec3 e) {
   Matrix4x4 rz = RotateAxis(0, 1, e.z);
   Matrix4x4 rx = RotateAxis(1, 2, e.x);

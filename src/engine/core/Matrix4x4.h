@@ -10,8 +10,6 @@ struct Matrix4x4 {
   float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
   static Matrix4x4 Identity() { return {}; }
-  static Matrix4x4 Translate(Vec3 t);
-  static Matrix4x4 Scale(Vec3 s);
   // Euler angles in degrees, applied Z first, then X, then Y.
   static Matrix4x4 Rotate(Vec3 eulerDegrees);
   static Matrix4x4 TRS(Vec3 t, Vec3 eulerDegrees, Vec3 s);

@@ -19,7 +19,6 @@ class Scene {
   int rootCount() const { return static_cast<int>(roots_.size()); }
   GameObject* root(int index) const { return roots_[index].get(); }
   std::vector<GameObject*> GetRootGameObjects() const;
-  GameObject* FindRoot(const std::string& nameWithIndex) const;
 
  private:
   friend class GameObject;

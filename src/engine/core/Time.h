@@ -35,7 +35,6 @@ class Time {
 
   double timePrecise() const { return time_; }
   double realtimePrecise() const { return realtime_; }
-  std::int64_t frames() const { return frameCount_; }
 
  private:
   double time_ = 0, unscaledTime_ = 0, realtime_ = 0, lastReal_ = 0;

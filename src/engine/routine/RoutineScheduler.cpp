@@ -133,11 +133,6 @@ void RoutineScheduler::StopAll(const Component* owner) {
   }
 }
 
-bool RoutineScheduler::IsRunning(RoutineId id) const {
-  Task* t = Find(id);
-  return t && !t->finished;
-}
-
 std::size_t RoutineScheduler::count() const {
   return static_cast<std::size_t>(
       std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->finished; }));

@@ -29,7 +29,6 @@ class RoutineScheduler {
   RoutineId Start(Component* owner, Routine routine);
   void Stop(RoutineId id);
   void StopAll(const Component* owner);
-  bool IsRunning(RoutineId id) const;
   std::size_t count() const;
 
   // Called by the wait awaitables from inside a running routine.
