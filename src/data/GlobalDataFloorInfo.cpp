@@ -29,7 +29,7 @@ std::string GlobalData::DataTable::FloorInfo::floor_name() const {
 }
 
 BigInteger GlobalData::DataTable::FloorInfo::floor_cost_default() const {
-  return ParseBigInteger(FloorCommonData::floor_cost_default().at(floor_no));
+  return FloorCommonData::TablesFor(floor_no).base[floor_no];  // parsed once, when the table was built
 }
 
 std::pair<float, std::int64_t> GlobalData::DataTable::FloorInfo::floor_cost_multipiler() const {

@@ -13,7 +13,6 @@ class SheetCell {
 
   bool IsInt() const { return std::holds_alternative<std::int32_t>(value_); }
   bool IsFloat() const { return std::holds_alternative<float>(value_); }
-  bool IsText() const { return std::holds_alternative<std::string>(value_); }
 
   // A float rounds to the nearest integer, halves to the even one; text is read
   // as an integer. Throws std::invalid_argument when there is no such integer.

@@ -15,7 +15,8 @@ void GameSession::Open(const LaunchOptions& options, engine::Application& app) {
   engine::PlayerPrefs::Open(engine::DataFolder::path());
   app.AtShutdown([] { engine::PlayerPrefs::Close(); });
   // The launcher's language choice; the game itself never writes this key.
-  if (options.language) engine::PlayerPrefs::SetInt("Player_CurrentLanguage", static_cast<int>(*options.language));
+  if (options.language)
+    GlobalData::UserData::CurrentLanguage(static_cast<GlobalData::LanguageTable::LANGUAGE>(*options.language));
   GlobalData::StartRun();
   SignInService::Start({options.signinFails, 0.8});
   // A seed makes a run repeatable (scripted puzzle games play the same board).

@@ -1,8 +1,6 @@
 #include "shell/TREE.h"
 
-#include <cctype>
-#include <climits>
-
+#include "data/SheetNumber.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -12,23 +10,9 @@ engine::GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() 
 std::optional<int> TREE::NumberOf(const std::string& name) {
   auto underscore = name.find('_');
   if (underscore == std::string::npos) return std::nullopt;
-  std::string piece = name.substr(0, underscore);
-  std::size_t i = 0, end = piece.size();
-  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (i < end && space(piece[i])) ++i;
-  while (end > i && space(piece[end - 1])) --end;
-  bool negative = false;
-  if (i < end && (piece[i] == '+' || piece[i] == '-')) negative = piece[i++] == '-';
-  if (i == end) return std::nullopt;
-  long long value = 0;
-  for (; i < end; ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(piece[i]))) return std::nullopt;
-    value = value * 10 + (piece[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
-  }
-  value = negative ? -value : value;
-  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-  return static_cast<int>(value);
+  // The same reading as a sheet's whole numbers: white space, a sign, 32 bits.
+  auto number = SheetNumber::ReadInt(std::string_view(name).substr(0, underscore));
+  return number ? std::optional<int>(*number) : std::nullopt;
 }
 
 bool TREE::SetActiveChildObject(engine::GameObject* parent, bool isActive) {
