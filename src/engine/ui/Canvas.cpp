@@ -30,7 +30,6 @@ ENGINE_REGISTER_COMPONENT(Canvas);
 
 Vec2 Canvas::referenceResolution() { return {static_cast<float>(kReferenceWidth), static_cast<float>(kReferenceHeight)}; }
 
-RectTransform* Canvas::rectTransform() const { return static_cast<RectTransform*>(transform()); }
 
 void Canvas::Awake() {
   RectTransform* rt = RectTransform::Ensure(*gameObject());

@@ -27,7 +27,6 @@ class Canvas : public Component {
   int sortingOrder() const { return sortingOrder_; }
   void sortingOrder(int order) { sortingOrder_ = order; }
 
-  RectTransform* rectTransform() const;
   bool isRootCanvas() const;
 
   // Enabled root canvases in draw order: camera-space ones first, then overlays,

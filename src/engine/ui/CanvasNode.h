@@ -22,7 +22,6 @@ struct CanvasNode {
   Matrix4x4 world;     // canvas space ← the element's own space
   Rect rect;           // the RectTransform's rectangle in its own space
   float alpha = 1;     // product of the CanvasGroups above it
-  bool interactable = true;
   bool blocksRaycasts = true;
   bool clip = false;
   Rect clipRect;       // screen space

@@ -29,7 +29,6 @@ void ApplyGroup(const RectTransform::Parts& parts, CanvasNode& node) {
   node.outline = parts.outline;
   if (const CanvasGroup* g = parts.group) {
     node.alpha *= g->alpha();
-    node.interactable = node.interactable && g->interactable();
     node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts();
   }
 }

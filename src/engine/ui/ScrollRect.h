@@ -36,7 +36,6 @@ class ScrollRect : public Component, public IInitializePotentialDragHandler, pub
   void elasticity(float v) { elasticity_ = v; }
   float velocity() const { return velocity_; }
   void velocity(float v) { velocity_ = v; }
-  bool dragging() const { return dragging_; }
   // 1 at the top of the content, 0 at the bottom.
   float verticalNormalizedPosition() const;
   void verticalNormalizedPosition(float value);

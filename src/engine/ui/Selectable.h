@@ -24,7 +24,6 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void pressedColor(Color c) { pressedColor_ = c; }
   Color disabledColor() const { return disabledColor_; }
   void disabledColor(Color c) { disabledColor_ = c; }
-  bool pressed() const { return pressed_; }
 
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;

@@ -36,8 +36,6 @@ void TextQuad(const CanvasNode& node, DrawList& out, const TextLayout::Line& lin
   cmd.texture.kind = DrawTexture::Kind::Text;
   cmd.texture.key = line.text;
   cmd.texture.fontSize = fontSize;
-  cmd.texture.pixelWidth = static_cast<int>(std::ceil(box.width));
-  cmd.texture.pixelHeight = static_cast<int>(std::ceil(box.height));
   // Local y is up; the run's texture has its top row at v = 0.
   cmd.vertices.push_back({node.ToScreen({box.x, box.y}), c, {0, 1}});
   cmd.vertices.push_back({node.ToScreen({box.x, box.yMax()}), c, {0, 0}});

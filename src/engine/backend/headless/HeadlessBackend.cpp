@@ -38,9 +38,6 @@ void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
   }
 }
 
-void HeadlessBackend::Present(const DrawList& list) {
-  (void)list;
-  ++presented_;
-}
+void HeadlessBackend::Present(const DrawList& list) { (void)list; }
 
 }  // namespace engine

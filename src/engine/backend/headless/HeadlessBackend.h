@@ -42,14 +42,12 @@ class HeadlessBackend : public Backend {
   void SetWallClock(DateTime at);
   DateTime WallNow() const;
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
-  std::size_t presentedFrames() const { return presented_; }
 
  private:
   double frameTime_;
   long long frames_ = 0;
   std::deque<InputEvent> queued_;
   std::vector<std::string> openedUrls_;
-  std::size_t presented_ = 0;
   DateTime wallStart_;
   std::int64_t wallOffsetMicros_ = 0;  // whole microseconds, so moves add up exactly
   std::int64_t simulatedMicros() const;

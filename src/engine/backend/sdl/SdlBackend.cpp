@@ -66,8 +66,8 @@ void SdlBackend::CreateRenderer() {
   if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
   SDL_RendererInfo info;
   SDL_GetRendererInfo(renderer_, &info);
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  Log::Info("renderer: ", info.name, vsync_ ? " with vsync" : " without vsync");
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  Log::Info("renderer: ", info.name, vsync ? " with vsync" : " without vsync");
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, fonts_);
 }
 

@@ -47,7 +47,6 @@ class SdlBackend : public Backend {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   bool fullscreen() const { return fullscreen_; }
-  bool vsync() const { return vsync_; }
 
  private:
   void CreateRenderer();
@@ -68,7 +67,6 @@ class SdlBackend : public Backend {
   MixerAudioDevice audio_;
   Uint64 start_ = 0;
   double lastFrame_ = 0;
-  bool vsync_ = false;
   bool fullscreen_ = false;
   bool playerFullscreen_ = false;
   bool iconSet_ = false;

@@ -8,7 +8,7 @@ namespace {
 constexpr int kPadding = 2;  // keeps a neighbour's pixels out of linear filtering
 }
 
-TextAtlas::TextAtlas(SDL_Renderer* renderer) : renderer_(renderer) {
+TextAtlas::TextAtlas(SDL_Renderer* renderer) {
   texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
   if (!texture_) return;
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);

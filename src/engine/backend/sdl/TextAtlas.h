@@ -30,7 +30,6 @@ class TextAtlas {
   bool Place(int w, int h, SDL_Rect& at);
   void Reset();
 
-  SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   std::unordered_map<std::string, SDL_Rect> places_;
   int shelfY_ = 0, shelfH_ = 0, cursorX_ = 0;

@@ -61,23 +61,20 @@ int TextureCache::SizeStep(int needed) {
 SDL_Texture* TextureCache::Get(const DrawTexture& texture, float scale, SDL_FRect& uv) {
   uv = {0, 0, 1, 1};
   if (texture.kind == DrawTexture::Kind::None || texture.key.empty()) return nullptr;
+  const bool text = texture.kind == DrawTexture::Kind::Text;
   int step = 0;
-  scratchKey_.clear();
-  if (texture.kind == DrawTexture::Kind::Text) {
+  if (text)
     step = std::max(1, static_cast<int>(std::lround(texture.fontSize * scale)));
-    scratchKey_ += "T" + std::to_string(step) + '|' + texture.key;
+  else if (!EndsWith(texture.key, ".png"))  // PNGs have one texture whatever the size; SVGs one per step
+    step = SizeStep(static_cast<int>(std::ceil(std::max(texture.pixelWidth, texture.pixelHeight) * scale)));
+  // Appended piece by piece: no temporary strings per command per frame.
+  scratchKey_.clear();
+  scratchKey_ += text ? 'T' : (texture.pixelWidth >= texture.pixelHeight ? 'W' : 'H');
+  scratchKey_ += std::to_string(step);
+  scratchKey_ += '|';
+  scratchKey_ += texture.key;
+  if (text)
     if (SDL_Texture* atlas = GetText(texture, step, uv)) return atlas;
-  } else {
-    // PNGs have one texture whatever the size; SVGs one per size step.
-    if (!EndsWith(texture.key, ".png"))
-      step = SizeStep(static_cast<int>(std::ceil(std::max(texture.pixelWidth, texture.pixelHeight) * scale)));
-    scratchKey_ += texture.pixelWidth >= texture.pixelHeight ? "W" : "H";
-  }
-  if (texture.kind != DrawTexture::Kind::Text) {
-    scratchKey_ += std::to_string(step);
-    scratchKey_ += '|';
-    scratchKey_ += texture.key;
-  }
   auto it = entries_.find(scratchKey_);
   if (it == entries_.end()) it = entries_.emplace(scratchKey_, Entry{Make(texture, step), 0}).first;
   it->second.lastUsed = frame_;
