@@ -30,6 +30,14 @@ struct CanvasNode {
     Vec3 c = world.MultiplyPoint({local.x, local.y, 0});
     return {c.x + kReferenceWidth * 0.5f, kReferenceHeight * 0.5f - c.y};
   }
+  // The rectangle's corners on screen, going round: bottom left, top left, top
+  // right, bottom right of its own space.
+  void ScreenCorners(Vec2 out[4]) const {
+    out[0] = ToScreen(rect.min());
+    out[1] = ToScreen({rect.x, rect.yMax()});
+    out[2] = ToScreen(rect.max());
+    out[3] = ToScreen({rect.xMax(), rect.y});
+  }
   // Starts a command of this element, clipped as the element is.
   DrawCommand& NewCommand(DrawList& list) const {
     DrawCommand& cmd = list.Add();

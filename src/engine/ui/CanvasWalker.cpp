@@ -11,9 +11,8 @@ namespace engine {
 namespace {
 
 Rect ScreenBounds(const CanvasNode& node) {
-  const Rect& r = node.rect;
-  Vec2 c[4] = {node.ToScreen(r.min()), node.ToScreen({r.x, r.yMax()}), node.ToScreen(r.max()),
-               node.ToScreen({r.xMax(), r.y})};
+  Vec2 c[4];
+  node.ScreenCorners(c);
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
   for (const Vec2& p : c) {
     x0 = std::min(x0, p.x);

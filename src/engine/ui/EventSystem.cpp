@@ -27,9 +27,8 @@ namespace {
 
 // Point in the element's (possibly turned or mirrored) quad on screen.
 bool InsideQuad(const CanvasNode& node, Vec2 p) {
-  const Rect& r = node.rect;
-  Vec2 c[4] = {node.ToScreen(r.min()), node.ToScreen({r.x, r.yMax()}), node.ToScreen(r.max()),
-               node.ToScreen({r.xMax(), r.y})};
+  Vec2 c[4];
+  node.ScreenCorners(c);
   bool anyPositive = false, anyNegative = false;
   for (int i = 0; i < 4; ++i) {
     Vec2 a = c[i], b = c[(i + 1) % 4];
@@ -37,7 +36,7 @@ bool InsideQuad(const CanvasNode& node, Vec2 p) {
     anyPositive = anyPositive || cross > 0;
     anyNegative = anyNegative || cross < 0;
   }
-  return !(anyPositive && anyNegative) && r.width > 0 && r.height > 0;
+  return !(anyPositive && anyNegative) && node.rect.width > 0 && node.rect.height > 0;
 }
 
 bool IsWithin(const GameObject* object, const GameObject* root) {

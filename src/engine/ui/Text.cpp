@@ -1,6 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include <cmath>
 
 #include "engine/io/ComponentRegistry.h"
 #include "engine/render/FixedFontMetrics.h"
