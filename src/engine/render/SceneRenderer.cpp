@@ -20,19 +20,22 @@ struct Layered {
   SpriteRenderer* sprite = nullptr;
 };
 
-std::vector<SpriteRenderer*> SpritesInOrder(bool topLayer) {
+std::vector<SpriteRenderer*> TopLayerInOrder() {
   std::vector<SpriteRenderer*> out;
   for (SpriteRenderer* r : SpriteRenderer::enabledRenderers())
-    if (r->isTopLayer() == topLayer) out.push_back(r);
+    if (r->isTopLayer()) out.push_back(r);
   std::stable_sort(out.begin(), out.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder() < b->sortingOrder(); });
   return out;
 }
 
 void DrawScene(Camera* camera, const std::vector<Canvas*>& canvases, DrawList& out) {
+  // One stable sort by order orders sprites and canvases together; sprites of
+  // equal order keep the order they were enabled in.
   std::vector<Layered> items;
   if (camera)
-    for (SpriteRenderer* r : SpritesInOrder(false)) items.push_back({r->sortingOrder(), nullptr, r});
+    for (SpriteRenderer* r : SpriteRenderer::enabledRenderers())
+      if (!r->isTopLayer()) items.push_back({r->sortingOrder(), nullptr, r});
   for (Canvas* c : canvases)
     if (c->renderMode() == Canvas::RenderMode::ScreenSpaceCamera) items.push_back({c->sortingOrder(), c, nullptr});
   std::stable_sort(items.begin(), items.end(), [](const Layered& a, const Layered& b) {
@@ -61,7 +64,7 @@ void SceneRenderer::Build(DrawList& out) {
   for (Canvas* c : canvases)
     if (c->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay) DrawCanvas(*c, out);
   if (camera)
-    for (SpriteRenderer* r : SpritesInOrder(true)) r->Draw(*camera, out);
+    for (SpriteRenderer* r : TopLayerInOrder()) r->Draw(*camera, out);
 }
 
 ENGINE_REGISTER_WORLD_SYSTEM(SceneRenderer, [](World& world) {
