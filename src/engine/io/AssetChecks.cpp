@@ -42,15 +42,11 @@ void CheckObjectFiles(const std::string& extension, bool isScene, std::vector<st
     Log::ResetOnce();  // a resource missing from two files is reported for each
     try {
       nlohmann::json json = SceneFile::Parse(Resources::ReadFile(file), file);
-      if (isScene && (!json.is_object() || !json.contains("objects"))) {
-        problems.push_back(file + ": a scene needs \"objects\"");
-        continue;
-      }
       if (!isScene && !json.is_object()) {
         problems.push_back(file + ": a prefab is one object");
         continue;
       }
-      SceneFile::Check(isScene ? json["objects"] : nlohmann::json::array({json}), file);
+      SceneFile::Check(isScene ? SceneFile::ObjectsOf(json, file) : nlohmann::json::array({json}), file);
     } catch (const std::exception& e) {
       problems.push_back(e.what());
     }

@@ -47,6 +47,11 @@ nlohmann::json SceneFile::Parse(const std::string& text, const std::string& file
   }
 }
 
+const nlohmann::json& SceneFile::ObjectsOf(const nlohmann::json& scene, const std::string& file) {
+  if (!scene.is_object() || !scene.contains("objects")) throw AssetError(file + ": a scene needs \"objects\"");
+  return scene["objects"];
+}
+
 void SceneFile::ApplyComponents(GameObject& object, const nlohmann::json& list, LoadContext& ctx, bool overriding) {
   if (!list.is_array()) ctx.Fail("\"components\" must be a list");
   for (const auto& entryJson : list) {

@@ -25,6 +25,8 @@ class SceneFile {
  public:
   // Parses JSON text, naming the file and line of a syntax error.
   static nlohmann::json Parse(const std::string& text, const std::string& file);
+  // The object list of a scene file's JSON, or an AssetError naming the file.
+  static const nlohmann::json& ObjectsOf(const nlohmann::json& scene, const std::string& file);
 
   // Builds the objects of `objects` under `parent` (null: active scene roots),
   // wakes them once all exist, and returns the new roots. Throws AssetError and

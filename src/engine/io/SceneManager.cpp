@@ -95,8 +95,7 @@ bool SceneManager::LoadNow(const std::string& name) {
   try {
     if (!file) throw AssetError("no scene named \"" + name + "\" (Scenes/" + name + ".scene.json)");
     nlohmann::json json = SceneFile::Parse(Resources::ReadFile(*file), *file);
-    if (!json.is_object() || !json.contains("objects")) throw AssetError(*file + ": a scene needs \"objects\"");
-    objects = json["objects"];
+    objects = SceneFile::ObjectsOf(json, *file);
   } catch (const AssetError& e) {
     Log::Error(e.what());
     ok = false;

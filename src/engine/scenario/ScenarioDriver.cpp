@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "engine/io/AssetError.h"
+#include "engine/io/Resources.h"
 #include "engine/scenario/ScenarioScript.h"
 
 namespace engine {
@@ -25,14 +25,14 @@ std::string ScenarioDriver::Usage() {
 }
 
 int ScenarioDriver::Run(const std::string& scriptFile, ScenarioContext::Start start, std::ostream& out) {
-  std::ifstream in(scriptFile, std::ios::binary);
-  if (!in) {
-    out << scriptFile << ": cannot be read\n";
+  std::string text;
+  try {
+    text = Resources::ReadFile(scriptFile);
+  } catch (const AssetError& e) {
+    out << e.what() << "\n";
     return 2;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return RunText(text.str(), std::move(start), out);
+  return RunText(text, std::move(start), out);
 }
 
 int ScenarioDriver::RunText(const std::string& script, ScenarioContext::Start start, std::ostream& out) {
