@@ -35,9 +35,10 @@ constexpr int kFrames = 40;
 std::string SpriteFile() {
   static std::string file = [] {
     auto path = std::filesystem::temp_directory_path() / "towerpop-bench-sprite.svg";
-    std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">)"
-                        << R"(<rect x="4" y="4" width="120" height="120" rx="24" fill="#ffcc33" stroke="#332200" stroke-width="8"/>)"
-                        << R"(<circle cx="64" cy="64" r="30" fill="#ffffff"/></svg>)";
+    std::ofstream(path)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">)"
+        << R"(<rect x="4" y="4" width="120" height="120" rx="24" fill="#ffcc33" stroke="#332200" stroke-width="8"/>)"
+        << R"(<circle cx="64" cy="64" r="30" fill="#ffffff"/></svg>)";
     return path.string();
   }();
   return file;
@@ -69,8 +70,8 @@ engine::DrawList Frame(engine::TtfFontMetrics& fonts, bool texts) {
     std::string text = "Floor " + std::to_string(i + 1) + "  " + std::to_string(1234567 * (i + 1)) + " G";
     int w = static_cast<int>(fonts.Width(text, 40)), h = static_cast<int>(fonts.LineHeight(40));
     engine::DrawTexture run{engine::DrawTexture::Kind::Text, text, w, h, 40};
-    list.commands.push_back(Quad(run, {540, 40.f + i * 37}, {static_cast<float>(w), static_cast<float>(h)}, 0,
-                                 engine::Color(1, 1, 1)));
+    list.commands.push_back(
+        Quad(run, {540, 40.f + i * 37}, {static_cast<float>(w), static_cast<float>(h)}, 0, engine::Color(1, 1, 1)));
   }
   return list;
 }
@@ -186,10 +187,8 @@ struct Fixture {
   }
 
   void Draw(bool engineRenderer, bool texts) {
-    if (engineRenderer)
-      drawer->Draw(lists[texts]);
-    else
-      DrawPlain(target->renderer, plains[texts]);
+    if (engineRenderer) drawer->Draw(lists[texts]);
+    else DrawPlain(target->renderer, plains[texts]);
     Finish(target->renderer);
   }
 };

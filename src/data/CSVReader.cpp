@@ -72,7 +72,10 @@ std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size();) {
     char c = text[i];
-    if (c != '\r' && c != '\n') { ++i; continue; }
+    if (c != '\r' && c != '\n') {
+      ++i;
+      continue;
+    }
     lines.push_back(text.substr(start, i - start));
     // "\r\n" and "\n\r" are one break each; any other CR or LF is one on its own.
     bool pair = i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c;

@@ -17,8 +17,7 @@ DecimalScale DecimalScale::FromFloat(float multiplier) {
 
 DecimalScale DecimalScale::Make(const std::string& text, float multiplier) {
   auto point = text.find('.');
-  int digits = point == std::string::npos ? static_cast<int>(text.size())
-                                          : static_cast<int>(text.size() - point - 1);
+  int digits = point == std::string::npos ? static_cast<int>(text.size()) : static_cast<int>(text.size() - point - 1);
   float scale = static_cast<float>(std::pow(10.0, digits));
   float product = multiplier * scale;
   // GMP aborts the process on an infinite or NaN double; refuse such a factor here.

@@ -48,8 +48,8 @@ bool CheckYield(const SheetRow& row, const Expression& yield, const BigInteger& 
       throw engine::AssetError(std::string(e.what()) + " at stored level " + std::to_string(level));
     }
     if (value < 0)
-      throw engine::AssetError(row.Where(FloorSheet::GainExp) + ": the yield at stored level " +
-                               std::to_string(level) + " is below 0");
+      throw engine::AssetError(row.Where(FloorSheet::GainExp) + ": the yield at stored level " + std::to_string(level) +
+                               " is below 0");
   }
   return true;
 }

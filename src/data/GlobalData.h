@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/Event.h"
 #include "data/DecimalScale.h"
 #include "data/SheetRow.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "platform/BigInteger.h"
 #include "platform/Expression.h"
 
@@ -29,24 +29,66 @@ class GlobalData {
    public:
     enum class LANGUAGE { KOR = 0, ENG = 1, JPN = 2, CHN = 3 };
     enum class ID {
-      LANG_FLOOR_NAME_001 = 0, LANG_FLOOR_NAME_002, LANG_FLOOR_NAME_003,
-      LANG_FLOOR_NAME_004, LANG_FLOOR_NAME_005, LANG_FLOOR_NAME_006,
-      LANG_FLOOR_SKILL_001 = 6, LANG_FLOOR_SKILL_002, LANG_FLOOR_SKILL_003, LANG_FLOOR_SKILL_004,
-      LANG_FLOOR_SKILL_005, LANG_FLOOR_SKILL_006, LANG_FLOOR_SKILL_007, LANG_FLOOR_SKILL_008,
-      LANG_FLOOR_SKILL_009, LANG_FLOOR_SKILL_010, LANG_FLOOR_SKILL_011, LANG_FLOOR_SKILL_012,
-      LANG_FLOOR_SKILL_013, LANG_FLOOR_SKILL_014, LANG_FLOOR_SKILL_015, LANG_FLOOR_SKILL_016,
-      LANG_FLOOR_SKILL_017, LANG_FLOOR_SKILL_018, LANG_FLOOR_SKILL_019, LANG_FLOOR_SKILL_020,
+      LANG_FLOOR_NAME_001 = 0,
+      LANG_FLOOR_NAME_002,
+      LANG_FLOOR_NAME_003,
+      LANG_FLOOR_NAME_004,
+      LANG_FLOOR_NAME_005,
+      LANG_FLOOR_NAME_006,
+      LANG_FLOOR_SKILL_001 = 6,
+      LANG_FLOOR_SKILL_002,
+      LANG_FLOOR_SKILL_003,
+      LANG_FLOOR_SKILL_004,
+      LANG_FLOOR_SKILL_005,
+      LANG_FLOOR_SKILL_006,
+      LANG_FLOOR_SKILL_007,
+      LANG_FLOOR_SKILL_008,
+      LANG_FLOOR_SKILL_009,
+      LANG_FLOOR_SKILL_010,
+      LANG_FLOOR_SKILL_011,
+      LANG_FLOOR_SKILL_012,
+      LANG_FLOOR_SKILL_013,
+      LANG_FLOOR_SKILL_014,
+      LANG_FLOOR_SKILL_015,
+      LANG_FLOOR_SKILL_016,
+      LANG_FLOOR_SKILL_017,
+      LANG_FLOOR_SKILL_018,
+      LANG_FLOOR_SKILL_019,
+      LANG_FLOOR_SKILL_020,
       LANG_SKILL_UNLOCK = 33,
-      LANG_EXTENSION_001 = 34, LANG_EXTENSION_002, LANG_EXTENSION_003,
-      LANG_INGAME_001 = 37, LANG_INGAME_002, LANG_INGAME_003, LANG_INGAME_004, LANG_INGAME_005,
+      LANG_EXTENSION_001 = 34,
+      LANG_EXTENSION_002,
+      LANG_EXTENSION_003,
+      LANG_INGAME_001 = 37,
+      LANG_INGAME_002,
+      LANG_INGAME_003,
+      LANG_INGAME_004,
+      LANG_INGAME_005,
       LANG_SHOP_BANNER = 42,
       LANG_ADD_GOLD = 43,
       LANG_OFFLINE_GOLD = 44,
       LANG_CHARA_SELECT = 46,
-      LANG_TUTORIAL_001 = 47, LANG_TUTORIAL_002, LANG_TUTORIAL_003, LANG_TUTORIAL_004, LANG_TUTORIAL_005,
-      LANG_HELP_001 = 52, LANG_HELP_002, LANG_HELP_003, LANG_HELP_004, LANG_HELP_005, LANG_HELP_006,
-      LANG_HELP_007, LANG_HELP_008, LANG_HELP_009, LANG_HELP_010, LANG_HELP_011, LANG_HELP_012,
-      LANG_HELP_013, LANG_HELP_014, LANG_HELP_015, LANG_HELP_016,
+      LANG_TUTORIAL_001 = 47,
+      LANG_TUTORIAL_002,
+      LANG_TUTORIAL_003,
+      LANG_TUTORIAL_004,
+      LANG_TUTORIAL_005,
+      LANG_HELP_001 = 52,
+      LANG_HELP_002,
+      LANG_HELP_003,
+      LANG_HELP_004,
+      LANG_HELP_005,
+      LANG_HELP_006,
+      LANG_HELP_007,
+      LANG_HELP_008,
+      LANG_HELP_009,
+      LANG_HELP_010,
+      LANG_HELP_011,
+      LANG_HELP_012,
+      LANG_HELP_013,
+      LANG_HELP_014,
+      LANG_HELP_015,
+      LANG_HELP_016,
       LANG_END = 68,
       LANG_SKIP = 69,
       LANG_BUILD_COMPLETE = 70,
@@ -127,11 +169,26 @@ class GlobalData {
     class ShopSkillInfo {
      public:
       enum class ID {
-        SKILL_02_001 = 0, SKILL_02_002, SKILL_02_003, SKILL_02_004,
-        SKILL_03_001, SKILL_03_002, SKILL_03_003, SKILL_03_004,
-        SKILL_04_001, SKILL_04_002, SKILL_04_003, SKILL_04_004,
-        SKILL_05_001, SKILL_05_002, SKILL_05_003, SKILL_05_004,
-        SKILL_06_001, SKILL_06_002, SKILL_06_003, SKILL_06_004,
+        SKILL_02_001 = 0,
+        SKILL_02_002,
+        SKILL_02_003,
+        SKILL_02_004,
+        SKILL_03_001,
+        SKILL_03_002,
+        SKILL_03_003,
+        SKILL_03_004,
+        SKILL_04_001,
+        SKILL_04_002,
+        SKILL_04_003,
+        SKILL_04_004,
+        SKILL_05_001,
+        SKILL_05_002,
+        SKILL_05_003,
+        SKILL_05_004,
+        SKILL_06_001,
+        SKILL_06_002,
+        SKILL_06_003,
+        SKILL_06_004,
       };
       static constexpr int Count = 20;
       // The member name, which is also the settings key of the ownership flag.
@@ -278,7 +335,7 @@ class GlobalData::FloorCommonData {
     std::vector<BigInteger> base;
     std::vector<DecimalScale> scales;
     std::vector<Expression> gainExp;
-    std::vector<std::vector<BigInteger>> prices;  // by floor, then stored level - 1
+    std::vector<std::vector<BigInteger>> prices;   // by floor, then stored level - 1
     std::vector<std::map<int, BigInteger>> gains;  // by floor, then stored level
   };
   static Tables& tables();

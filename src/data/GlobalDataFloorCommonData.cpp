@@ -2,8 +2,8 @@
 #include <stdexcept>
 
 #include "data/CSVReader.h"
-#include "data/GlobalData.h"
 #include "data/FloorSheet.h"
+#include "data/GlobalData.h"
 #include "engine/io/AssetError.h"
 
 std::optional<GlobalData::FloorCommonData::Tables> GlobalData::FloorCommonData::tables_;

@@ -74,8 +74,7 @@ const std::string& SkillTable::TierValue(SkillID first, int tier) {
 int SkillTable::Game_BonusTimer() {
   int sum = 0;
   int tiers = OwnedTiers(SkillID::SKILL_02_001);
-  for (int tier = 1; tier <= tiers; ++tier)
-    sum += *SheetNumber::ReadInt(TierValue(SkillID::SKILL_02_001, tier));
+  for (int tier = 1; tier <= tiers; ++tier) sum += *SheetNumber::ReadInt(TierValue(SkillID::SKILL_02_001, tier));
   return sum;
 }
 

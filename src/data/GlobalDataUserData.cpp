@@ -34,7 +34,7 @@ engine::Event<bool> GlobalData::UserData::Option::OnChangeOptionSE;
 engine::Event<> GlobalData::UserData::Resources::OnChangeCoin;
 engine::Event<int> GlobalData::UserData::Resources::Block::OnChangeBlock;
 const std::array<const char*, 5> GlobalData::UserData::Resources::Block::BlockNames = {"Block_A", "Block_B", "Block_C",
-                                                                                      "Block_D", "Block_E"};
+                                                                                       "Block_D", "Block_E"};
 const std::array<int, 5> GlobalData::UserData::Resources::Block::BlockCost = {10, 30, 50, 100, 150};
 
 int GlobalData::UserData::CurrentFloor() { return ReadClamped(kCurrentFloor, 1, 1, 6); }
@@ -61,8 +61,8 @@ void GlobalData::UserData::View_Tutorial_Game(bool value) { WriteFlag("View_Tuto
 
 std::array<GlobalData::DataTable::FloorInfo, 6>& GlobalData::UserData::FloorData() {
   static std::array<DataTable::FloorInfo, 6> floors = {DataTable::FloorInfo(0), DataTable::FloorInfo(1),
-                                                      DataTable::FloorInfo(2), DataTable::FloorInfo(3),
-                                                      DataTable::FloorInfo(4), DataTable::FloorInfo(5)};
+                                                       DataTable::FloorInfo(2), DataTable::FloorInfo(3),
+                                                       DataTable::FloorInfo(4), DataTable::FloorInfo(5)};
   return floors;
 }
 
@@ -70,8 +70,8 @@ engine::DateTime GlobalData::UserData::ReadTime(const std::string& key, const en
   if (!PlayerPrefs::HasKey(key)) return fallback;
   std::string text = PlayerPrefs::GetString(key, "");
   if (auto parsed = engine::DateTime::Parse(text)) return *parsed;
-  engine::Log::WarningOnce("record-time:" + key, "record \"" + key + "\" holds \"" + text +
-                                                     "\", not a local time; using the default");
+  engine::Log::WarningOnce("record-time:" + key,
+                           "record \"" + key + "\" holds \"" + text + "\", not a local time; using the default");
   return fallback;
 }
 

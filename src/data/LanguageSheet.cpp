@@ -23,10 +23,14 @@ void CheckTexts(const SheetRow& row, std::vector<std::string>& problems) {
 
 const char* LanguageSheet::Column(LT::LANGUAGE language) {
   switch (language) {
-    case LT::LANGUAGE::KOR: return "KOR";
-    case LT::LANGUAGE::ENG: return "ENG";
-    case LT::LANGUAGE::JPN: return "JPN";
-    default: return "";
+    case LT::LANGUAGE::KOR:
+      return "KOR";
+    case LT::LANGUAGE::ENG:
+      return "ENG";
+    case LT::LANGUAGE::JPN:
+      return "JPN";
+    default:
+      return "";
   }
 }
 
@@ -41,8 +45,7 @@ void LanguageSheet::Validate(const std::vector<SheetRow>& rows, std::vector<std:
   for (const SheetRow& row : rows) {
     try {
       LT::ID id = Identifier(row);
-      if (!seen.insert(id).second)
-        problems.push_back(row.Where(IdColumn) + ": " + LT::Name(id) + " has a row already");
+      if (!seen.insert(id).second) problems.push_back(row.Where(IdColumn) + ": " + LT::Name(id) + " has a row already");
     } catch (const std::exception& e) {
       problems.push_back(e.what());
     }

@@ -26,8 +26,8 @@ void Collect(std::vector<std::string>& problems, const std::function<void()>& ch
 }
 
 // Row i must carry skill i: the shop addresses its rows by the identifier's number.
-void CheckOrder(const SheetRow& row, const char* column, int index, SkillSheets::SkillID id,
-                std::vector<bool>& seen, std::vector<std::string>& problems) {
+void CheckOrder(const SheetRow& row, const char* column, int index, SkillSheets::SkillID id, std::vector<bool>& seen,
+                std::vector<std::string>& problems) {
   int n = static_cast<int>(id);
   if (seen[n]) problems.push_back(row.Where(column) + ": " + ShopSkillInfo::Name(id) + " has a row already");
   else if (n != index)

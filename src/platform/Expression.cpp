@@ -11,9 +11,7 @@ std::string Describe(const std::string& context, const std::string& text, const 
   return context.empty() ? quoted : context + ": " + quoted;
 }
 
-bool IsWordChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_';
-}
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_'; }
 
 bool IsDigits(const std::string& s, std::size_t from, std::size_t to) {
   if (from >= to) return false;
@@ -46,8 +44,7 @@ mpq_class DecimalValue(const std::string& word) {
 // pathological cell is reported instead of exhausting the stack.
 class ExpressionParser {
  public:
-  ExpressionParser(Expression& out, const std::vector<std::string>& variables)
-      : out_(out), variables_(variables) {}
+  ExpressionParser(Expression& out, const std::vector<std::string>& variables) : out_(out), variables_(variables) {}
 
   void Run() {
     Skip();
@@ -128,7 +125,8 @@ class ExpressionParser {
     Skip();
     for (std::size_t i = 0; i < variables_.size(); ++i)
       if (word == variables_[i]) return Emit(Expression::Op::Variable, i);
-    if (!IsNumber(word)) Fail("'" + word + "' at column " + std::to_string(start + 1) + " is neither a number nor a variable");
+    if (!IsNumber(word))
+      Fail("'" + word + "' at column " + std::to_string(start + 1) + " is neither a number nor a variable");
     out_.numbers_.push_back(DecimalValue(word));
     Emit(Expression::Op::Number, out_.numbers_.size() - 1);
   }
@@ -158,22 +156,37 @@ Expression Expression::Parse(const std::string& text, const std::vector<std::str
 
 BigInteger Expression::Evaluate(const std::vector<BigInteger>& values) const {
   if (values.size() != variableCount_)
-    throw std::invalid_argument(Describe(context_, text_, "given " + std::to_string(values.size()) +
-                                                              " values for " + std::to_string(variableCount_) +
-                                                              " variables"));
+    throw std::invalid_argument(Describe(
+        context_, text_,
+        "given " + std::to_string(values.size()) + " values for " + std::to_string(variableCount_) + " variables"));
   std::vector<mpq_class> stack;
   stack.reserve(program_.size());
   for (const Step& step : program_) {
-    if (step.op == Op::Number) { stack.push_back(numbers_[step.index]); continue; }
-    if (step.op == Op::Variable) { stack.push_back(mpq_class(values[step.index])); continue; }
-    if (step.op == Op::Negate) { stack.back() = -stack.back(); continue; }
+    if (step.op == Op::Number) {
+      stack.push_back(numbers_[step.index]);
+      continue;
+    }
+    if (step.op == Op::Variable) {
+      stack.push_back(mpq_class(values[step.index]));
+      continue;
+    }
+    if (step.op == Op::Negate) {
+      stack.back() = -stack.back();
+      continue;
+    }
     mpq_class right = std::move(stack.back());
     stack.pop_back();
     mpq_class& left = stack.back();
     switch (step.op) {
-      case Op::Add: left += right; break;
-      case Op::Subtract: left -= right; break;
-      case Op::Multiply: left *= right; break;
+      case Op::Add:
+        left += right;
+        break;
+      case Op::Subtract:
+        left -= right;
+        break;
+      case Op::Multiply:
+        left *= right;
+        break;
       default:
         if (right == 0) throw ExpressionError(Describe(context_, text_, "division by zero"));
         left /= right;

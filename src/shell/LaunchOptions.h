@@ -12,7 +12,7 @@ struct LaunchOptions {
   bool windowed = false;
   bool checkAssets = false;
   bool signinFails = false;  // --signin fail: the sign-in service refuses every player
-  int frames = 0;  // 0: until the game quits
+  int frames = 0;            // 0: until the game quits
   std::string scene;
   std::string dataDir;
   std::string screenshot;

@@ -7,17 +7,17 @@
 #include <memory>
 #include <stdexcept>
 
+#include "data/GlobalData.h"
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
-#include "data/GlobalData.h"
 #include "engine/io/AssetChecks.h"
 #include "engine/io/Resources.h"
+#include "engine/io/TemporaryFolder.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "shell/GameSession.h"
-#include "engine/io/TemporaryFolder.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ int RunLoop(engine::Application& app, Backend& backend, const LaunchOptions& opt
     if (windowed) backend.Pace(engine::Application::targetFrameRate());
   }
   int code = 0;
-  if (!options.screenshot.empty() && !engine::Screenshot::Save(app.lastDrawList(), backend.ttfFonts(), options.screenshot))
+  if (!options.screenshot.empty() &&
+      !engine::Screenshot::Save(app.lastDrawList(), backend.ttfFonts(), options.screenshot))
     code = 1;
   app.Shutdown();
   return code;
@@ -117,8 +118,9 @@ std::optional<int> Launcher::Parse(int argc, const char* const* argv, LaunchOpti
   cli.set_version_flag("--version", std::string("Tower Pop ") + TOWERPOP_VERSION);
   cli.add_option("--data-dir", o.dataDir, "Keep the player's data in this folder");
   cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
-  const std::map<std::string, LaunchOptions::Language> languages{
-      {"KOR", LaunchOptions::Language::KOR}, {"ENG", LaunchOptions::Language::ENG}, {"JPN", LaunchOptions::Language::JPN}};
+  const std::map<std::string, LaunchOptions::Language> languages{{"KOR", LaunchOptions::Language::KOR},
+                                                                 {"ENG", LaunchOptions::Language::ENG},
+                                                                 {"JPN", LaunchOptions::Language::JPN}};
   std::string language;
   cli.add_option("--language", language, "Play in this language")
       ->check(CLI::IsMember({"KOR", "ENG", "JPN"}))

@@ -28,9 +28,9 @@ const std::vector<std::string>& Mgr_Audio::SePaths() {
       p.push_back(name);
     }
     for (int i = 1; i <= 5; ++i) p.push_back("Sounds/SE/se_blk" + std::to_string(i) + "_babble");
-    for (const char* n : {"se_cheer", "se_shake", "se_count3", "se_count2", "se_count1", "se_countgo", "se_alert",
-                          "se_gameover", "se_select", "se_acount", "se_levelup", "se_upgrade", "se_gettitle0",
-                          "se_gettitle1"})
+    for (const char* n :
+         {"se_cheer", "se_shake", "se_count3", "se_count2", "se_count1", "se_countgo", "se_alert", "se_gameover",
+          "se_select", "se_acount", "se_levelup", "se_upgrade", "se_gettitle0", "se_gettitle1"})
       p.push_back(std::string("Sounds/SE/") + n);
     return p;
   }();

@@ -6,8 +6,8 @@
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/Prefab.h"
 #include "engine/io/Resources.h"
-#include "shell/TREE.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/TREE.h"
 
 ENGINE_REGISTER_COMPONENT(Mgr_Popup);
 
@@ -30,7 +30,8 @@ void Mgr_Popup::OnInitialize() {
   background->SetActive(false);
 
   // The shared popups come after the background among the children: drawn above it.
-  if (engine::GameObject* copy = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/Popup_Yesno"), gameObject())) {
+  if (engine::GameObject* copy =
+          engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/Popup_Yesno"), gameObject())) {
     yesno = copy->GetComponent<Popup_Yesno>();
     TREE::SetActiveChildObject(copy, false);
   }

@@ -34,8 +34,7 @@ void Mgr_Title::Start() {
 
 void Mgr_Title::OnTap() {
   GPGS* gpgs = GPGS::instance();
-  if (gpgs->isLogin())
-    Next();
+  if (gpgs->isLogin()) Next();
   else
     // The answer comes later: the title may be gone by then.
     gpgs->GPGSLogin([self = engine::Ref<Mgr_Title>(this)] {

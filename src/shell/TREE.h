@@ -19,10 +19,8 @@ class TREE {
     for (int i = 0; i < dst->childCount(); ++i) {
       engine::GameObject* child = dst->child(i);
       T* candidate = nullptr;
-      if constexpr (std::is_same_v<T, engine::GameObject>)
-        candidate = child;
-      else
-        candidate = child->GetComponent<T>();
+      if constexpr (std::is_same_v<T, engine::GameObject>) candidate = child;
+      else candidate = child->GetComponent<T>();
       if (!candidate) continue;
       if (auto number = NumberOf(child->name())) dic.Add(*number, candidate);
     }

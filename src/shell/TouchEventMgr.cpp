@@ -18,7 +18,8 @@ void TouchEventMgr::Update() {
     auto prefab = engine::Resources::Load<engine::Prefab>("Prefabs/TouchMark");
     engine::Camera* camera = cam();
     if (!prefab || !camera) continue;
-    engine::Vec3 at = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0}) + engine::Vec3::Forward() * 10;
+    engine::Vec3 at =
+        camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0}) + engine::Vec3::Forward() * 10;
     engine::Instantiate(prefab, at, {0, 0, 0});
   }
 }

@@ -56,7 +56,9 @@ TEST(CSVReader, ParsesTheSheetDialect) {
       {"quoted grouped number is a float", "A\n\"1,000\"", {{{"A", 'f', "1000"}}}},
       {"quoted integer is an integer", "A\n\"5\"", {{{"A", 'i', "5"}}}},
       {"white space around a number", "A\n 5 ", {{{"A", 'i', "5"}}}},
-      {"not numbers", "A\ninf\nnan\n0x10\n1e", {{{"A", 't', "inf"}}, {{"A", 't', "nan"}}, {{"A", 't', "0x10"}}, {{"A", 't', "1e"}}}},
+      {"not numbers",
+       "A\ninf\nnan\n0x10\n1e",
+       {{{"A", 't', "inf"}}, {{"A", 't', "nan"}}, {{"A", 't', "0x10"}}, {{"A", 't', "1e"}}}},
       {"empty first cell skips the line", "A,B\n,x\ny,z", {{{"A", 't', "y"}, {"B", 't', "z"}}}},
       {"quoted empty first cell is kept", "A,B\n\"\",x", {{{"A", 't', ""}, {"B", 't', "x"}}}},
       {"final line break adds no row", "A\n1\n", {{{"A", 'i', "1"}}}},
@@ -64,7 +66,8 @@ TEST(CSVReader, ParsesTheSheetDialect) {
       {"lone carriage returns", "A\r1\r2", {{{"A", 'i', "1"}}, {{"A", 'i', "2"}}}},
       {"CR LF", "A\r\n1\r\n2\r\n", {{{"A", 'i', "1"}}, {{"A", 'i', "2"}}}},
       {"LF CR", "A\n\r1\n\r2", {{{"A", 'i', "1"}}, {{"A", 'i', "2"}}}},
-      {"short and long lines", "A,B,C\n1,2\n1,2,3,4",
+      {"short and long lines",
+       "A,B,C\n1,2\n1,2,3,4",
        {{{"A", 'i', "1"}, {"B", 'i', "2"}}, {{"A", 'i', "1"}, {"B", 'i', "2"}, {"C", 'i', "3"}}}},
       {"header alone", "A,B,C", {}},
       {"header and line break", "A,B,C\n", {}},
@@ -94,7 +97,7 @@ std::vector<std::string> RegexSplit(const std::string& text, const std::regex& r
 // Every text of up to `maxLength` characters over `alphabet`.
 std::vector<std::string> AllTexts(const std::string& alphabet, std::size_t maxLength) {
   std::vector<std::string> texts = {""};
-  for (std::size_t from = 0; texts.back().size() < maxLength; ) {
+  for (std::size_t from = 0; texts.back().size() < maxLength;) {
     std::size_t to = texts.size();
     for (std::size_t i = from; i < to; ++i)
       for (char c : alphabet) texts.push_back(texts[i] + c);

@@ -29,12 +29,11 @@ TEST_P(NextCostTest, RisesByTheSheetsFixedPointFactorPerLevel) {
 
 // Floor 1 rises by 1.07, floor 2 by 1.5, floor 3 by 1.05 (104/100 in single
 // precision), floor 4 by the integer cell 2 (20/10) from a base beyond 64 bits.
-INSTANTIATE_TEST_SUITE_P(
-    Levels, NextCostTest,
-    ::testing::Values(PriceCase{0, 1, "1000"}, PriceCase{0, 2, "1070"}, PriceCase{0, 3, "1144"},
-                      PriceCase{0, 4, "1224"}, PriceCase{0, 5, "1309"}, PriceCase{0, 0, "1000"},
-                      PriceCase{1, 3, "2250"}, PriceCase{1, 5, "5062"}, PriceCase{2, 2, "1040"},
-                      PriceCase{3, 3, "400000000000000000000"}));
+INSTANTIATE_TEST_SUITE_P(Levels, NextCostTest,
+                         ::testing::Values(PriceCase{0, 1, "1000"}, PriceCase{0, 2, "1070"}, PriceCase{0, 3, "1144"},
+                                           PriceCase{0, 4, "1224"}, PriceCase{0, 5, "1309"}, PriceCase{0, 0, "1000"},
+                                           PriceCase{1, 3, "2250"}, PriceCase{1, 5, "5062"}, PriceCase{2, 2, "1040"},
+                                           PriceCase{3, 3, "400000000000000000000"}));
 
 TEST_F(FloorEconomyTest, ANeverBuiltFloorCostsItsBasePriceAndShowsLevelZero) {
   const auto& floor = UD::FloorData()[5];
@@ -75,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Expressions, GainTest,
 
 TEST_F(FloorEconomyTest, HourlyIncomeCountsWholeCyclesOfTheBuiltFloorsOnly) {
   EXPECT_EQ(UD::Resources::GainGoldInOneHour(), 100 * 514);  // 3600 / 7 cycles of 100
-  UD::CurrentFloor(2);  // floor 2 has a cycle of 0 seconds: no cycles, no income
+  UD::CurrentFloor(2);                                       // floor 2 has a cycle of 0 seconds: no cycles, no income
   EXPECT_EQ(UD::Resources::GainGoldInOneHour(), 100 * 514);
   UD::CurrentFloor(3);
   EXPECT_EQ(UD::Resources::GainGoldInOneHour(), 100 * 514 + 12 * 360);

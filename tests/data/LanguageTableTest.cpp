@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"AnyOtherNumberReadsKorean", 9, LT::ID::LANG_BTN_YES, "예"},
                       LookupCase{"ANumericIdentifierFillsItsMember", 1, LT::ID::LANG_TUTORIAL_001, "First page"},
                       LookupCase{"LineBreaksAndCommas", 1, LT::ID::LANG_BTN_CLOSE, "Close\nwindow"},
-                      LookupCase{"SkillDescriptionAtTheHeadPlusNine", 1,
-                                 LT::Offset(LT::Skill_Info_Head, 9), "Blocks"},
+                      LookupCase{"SkillDescriptionAtTheHeadPlusNine", 1, LT::Offset(LT::Skill_Info_Head, 9), "Blocks"},
                       LookupCase{"AnIdentifierWithoutARowIsEmpty", 0, LT::ID::LANG_END, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

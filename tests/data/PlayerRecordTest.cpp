@@ -123,8 +123,8 @@ TEST_F(PlayerRecordTest, EveryWriteNotifiesAfterStoringAlsoWhenUnchanged) {
   UD::FloorData()[0].floor_level(600);
   UD::FloorData()[0].floor_level(600);
   UD::FloorData()[1].floor_gauge(0);
-  EXPECT_EQ(seen, (std::vector<std::string>{"bgm:off:0", "bgm:off:0", "block:0", "level:0:501", "level:0:501",
-                                            "gauge"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"bgm:off:0", "bgm:off:0", "block:0", "level:0:501", "level:0:501", "gauge"}));
 }
 
 TEST_F(PlayerRecordTest, GaugesLiveInMemoryAndANewRunStartsThemAtZero) {

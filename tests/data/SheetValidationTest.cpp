@@ -26,7 +26,8 @@ std::string Joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-const std::string floorHeader = "FLOOR,BaseCost,LvUpMultipiler,Timer(seconds),GainGold_Base,GainGold_Exp,BlockMultipiler";
+const std::string floorHeader =
+    "FLOOR,BaseCost,LvUpMultipiler,Timer(seconds),GainGold_Base,GainGold_Exp,BlockMultipiler";
 
 // Six good floors with row 3 (line 4) replaced.
 std::string Floors(const std::string& third) {
@@ -37,8 +38,8 @@ std::string Floors(const std::string& third) {
 
 const std::string line4 = "Sheet/Sheet_Floor line 4, column ";
 
-std::vector<std::string> Problems(const DefectCase& c, void (*validate)(const std::vector<SheetRow>&,
-                                                                        std::vector<std::string>&),
+std::vector<std::string> Problems(const DefectCase& c,
+                                  void (*validate)(const std::vector<SheetRow>&, std::vector<std::string>&),
                                   const char* file) {
   std::vector<std::string> problems;
   validate(CSVReader::Parse(c.sheet, file), problems);
@@ -63,24 +64,32 @@ INSTANTIATE_TEST_SUITE_P(
         DefectCase{"Good", Floors("3,'1000,1.07,5,'10,B*L/3+L,2"), {}},
         DefectCase{"MissingColumn", Floors("3,1000,1.07,5,10,B*L"), {line4 + "\"BlockMultipiler\": no such cell"}},
         DefectCase{"PriceNotWhole", Floors("3,12.5,1.07,5,10,B*L,2"), {line4 + "\"BaseCost\": \"12.5\""}},
-        DefectCase{"NegativePrice", Floors("3,-5,1.07,5,10,B*L,2"), {line4 + "\"BaseCost\": the price at stored level 1"}},
-        DefectCase{"NegativeFactorFlipsThePrice", Floors("3,5,-1.5,5,10,B*L,2"),
+        DefectCase{
+            "NegativePrice", Floors("3,-5,1.07,5,10,B*L,2"), {line4 + "\"BaseCost\": the price at stored level 1"}},
+        DefectCase{"NegativeFactorFlipsThePrice",
+                   Floors("3,5,-1.5,5,10,B*L,2"),
                    {line4 + "\"BaseCost\": the price at stored level 2"}},
         DefectCase{"FactorNotANumber", Floors("3,5,fast,5,10,B*L,2"), {line4 + "\"LvUpMultipiler\""}},
-        DefectCase{"FactorBeyond64Bits", Floors("3,5,123456789012,5,10,B*L,2"),
+        DefectCase{"FactorBeyond64Bits",
+                   Floors("3,5,123456789012,5,10,B*L,2"),
                    {line4 + "\"LvUpMultipiler\": factor 1234567965938888474624 over 10000000000 does not fit"}},
         DefectCase{"CycleOfZero", Floors("3,5,1.07,0,10,B*L,2"), {line4 + "\"Timer(seconds)\": a cycle is at least 1"}},
         DefectCase{"DigitGluedToAVariable", Floors("3,5,1.07,5,10,2L,2"), {line4 + "\"GainGold_Exp\": \"2L\""}},
         DefectCase{"AnotherLetter", Floors("3,5,1.07,5,10,B*X,2"), {line4 + "\"GainGold_Exp\": \"B*X\""}},
-        DefectCase{"YieldBelowZero", Floors("3,5,1.07,5,10,B-L,2"), {line4 + "\"GainGold_Exp\": the yield at stored level 11"}},
-        DefectCase{"DivisionByZero", Floors("3,5,1.07,5,10,B/(7-L)+B,2"),
+        DefectCase{"YieldBelowZero",
+                   Floors("3,5,1.07,5,10,B-L,2"),
+                   {line4 + "\"GainGold_Exp\": the yield at stored level 11"}},
+        DefectCase{"DivisionByZero",
+                   Floors("3,5,1.07,5,10,B/(7-L)+B,2"),
                    {line4 + "\"GainGold_Exp\": \"B/(7-L)+B\": division by zero at stored level 7"}},
         DefectCase{"NegativeBlockMultiplier", Floors("3,5,1.07,5,10,B*L,-2"), {line4 + "\"BlockMultipiler\": below 0"}},
-        DefectCase{"EveryDefectOfARow", Floors("3,x,1.07,0,y,B*L,z"),
+        DefectCase{"EveryDefectOfARow",
+                   Floors("3,x,1.07,0,y,B*L,z"),
                    {line4 + "\"BaseCost\"", line4 + "\"Timer(seconds)\"", line4 + "\"GainGold_Base\"",
                     line4 + "\"BlockMultipiler\""}},
-        DefectCase{"FiveFloors", Joined({floorHeader, "1,0,1,1,68,B,1", "2,0,1,1,68,B,1", "3,0,1,1,68,B,1",
-                                         "4,0,1,1,68,B,1", "5,0,1,1,68,B,1"}),
+        DefectCase{"FiveFloors",
+                   Joined({floorHeader, "1,0,1,1,68,B,1", "2,0,1,1,68,B,1", "3,0,1,1,68,B,1", "4,0,1,1,68,B,1",
+                           "5,0,1,1,68,B,1"}),
                    {"Sheet/Sheet_Floor: 6 floor rows needed, found 5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -101,24 +110,31 @@ TEST_P(SkillSheetDefectTest, IsOneMessageNamingTheCell) {
   ExpectExactly(Problems(GetParam(), SkillSheets::ValidateSkills, SkillSheets::skillFile), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Defects, SkillSheetDefectTest,
-    ::testing::Values(
-        DefectCase{"Good", Skills([](auto&) {}), {}},
-        DefectCase{"Duplicate", Skills([](auto& l) { l[2] = "SKILL_02_001,LANG_END,5,0"; }),
-                   {"line 3, column \"ID\": SKILL_02_001 has a row already"}},
-        DefectCase{"OutOfOrder", Skills([](auto& l) { std::swap(l[1], l[2]); }),
-                   {"line 2, column \"ID\": row 1 must be SKILL_02_001", "line 3, column \"ID\": row 2 must be SKILL_02_002"}},
-        DefectCase{"Missing", Skills([](auto& l) { l.pop_back(); }), {"Sheet/Sheet_Skill: 20 skill rows needed, found 19"}},
-        DefectCase{"UnknownSkill", Skills([](auto& l) { l[20] = "SKILL_07_004,LANG_END,1.5,0"; }),
-                   {"line 21, column \"ID\": \"SKILL_07_004\" is no skill"}},
-        DefectCase{"SecondsThatAreNotWhole", Skills([](auto& l) { l[1] = "SKILL_02_001,LANG_END,1.5,0"; }),
-                   {"line 2, column \"Value1\": \"1.5\" is not a whole number"}},
-        DefectCase{"UnknownText", Skills([](auto& l) { l[5] = "SKILL_03_001,LANG_NONE,1.5,0"; }),
-                   {"line 6, column \"ID_LANG\""}},
-        DefectCase{"NoSecondValue", Skills([](auto& l) { l[9] = "SKILL_04_001,LANG_END,2"; }),
-                   {"line 10, column \"Value2\": no such cell"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Defects, SkillSheetDefectTest,
+                         ::testing::Values(DefectCase{"Good", Skills([](auto&) {}), {}},
+                                           DefectCase{"Duplicate",
+                                                      Skills([](auto& l) { l[2] = "SKILL_02_001,LANG_END,5,0"; }),
+                                                      {"line 3, column \"ID\": SKILL_02_001 has a row already"}},
+                                           DefectCase{"OutOfOrder",
+                                                      Skills([](auto& l) { std::swap(l[1], l[2]); }),
+                                                      {"line 2, column \"ID\": row 1 must be SKILL_02_001",
+                                                       "line 3, column \"ID\": row 2 must be SKILL_02_002"}},
+                                           DefectCase{"Missing",
+                                                      Skills([](auto& l) { l.pop_back(); }),
+                                                      {"Sheet/Sheet_Skill: 20 skill rows needed, found 19"}},
+                                           DefectCase{"UnknownSkill",
+                                                      Skills([](auto& l) { l[20] = "SKILL_07_004,LANG_END,1.5,0"; }),
+                                                      {"line 21, column \"ID\": \"SKILL_07_004\" is no skill"}},
+                                           DefectCase{"SecondsThatAreNotWhole",
+                                                      Skills([](auto& l) { l[1] = "SKILL_02_001,LANG_END,1.5,0"; }),
+                                                      {"line 2, column \"Value1\": \"1.5\" is not a whole number"}},
+                                           DefectCase{"UnknownText",
+                                                      Skills([](auto& l) { l[5] = "SKILL_03_001,LANG_NONE,1.5,0"; }),
+                                                      {"line 6, column \"ID_LANG\""}},
+                                           DefectCase{"NoSecondValue",
+                                                      Skills([](auto& l) { l[9] = "SKILL_04_001,LANG_END,2"; }),
+                                                      {"line 10, column \"Value2\": no such cell"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ShopSheetDefectTest : public SheetTablesFixture, public ::testing::WithParamInterface<DefectCase> {};
 
@@ -135,17 +151,19 @@ TEST_P(ShopSheetDefectTest, IsOneMessageNamingTheCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Defects, ShopSheetDefectTest,
-    ::testing::Values(DefectCase{"Good", Shop([](auto&) {}), {}},
-                      DefectCase{"MissingIcon", Shop([](auto& l) { l[4] = "3,skill_99,2,10,1"; }),
-                                 {"line 5, column \"ICON\": no image Main/002_SkillIcons/skill_99"}},
-                      DefectCase{"NoSuchFloor", Shop([](auto& l) { l[4] = "3,skill_01,7,10,1"; }),
-                                 {"line 5, column \"FLOOR_NO\""}},
-                      DefectCase{"LevelBeyondTheCap", Shop([](auto& l) { l[4] = "3,skill_01,2,501,1"; }),
-                                 {"line 5, column \"FLOOR_LV\""}},
-                      DefectCase{"NegativeCost", Shop([](auto& l) { l[4] = "3,skill_01,2,10,-1"; }),
-                                 {"line 5, column \"COST\": below 0"}},
-                      DefectCase{"IdentifierAsAName", Shop([](auto& l) { l[4] = "SKILL_02_004,skill_01,2,10,1"; }),
-                                 {"line 5, column \"ID\""}}),
+    ::testing::Values(
+        DefectCase{"Good", Shop([](auto&) {}), {}},
+        DefectCase{"MissingIcon",
+                   Shop([](auto& l) { l[4] = "3,skill_99,2,10,1"; }),
+                   {"line 5, column \"ICON\": no image Main/002_SkillIcons/skill_99"}},
+        DefectCase{"NoSuchFloor", Shop([](auto& l) { l[4] = "3,skill_01,7,10,1"; }), {"line 5, column \"FLOOR_NO\""}},
+        DefectCase{
+            "LevelBeyondTheCap", Shop([](auto& l) { l[4] = "3,skill_01,2,501,1"; }), {"line 5, column \"FLOOR_LV\""}},
+        DefectCase{
+            "NegativeCost", Shop([](auto& l) { l[4] = "3,skill_01,2,10,-1"; }), {"line 5, column \"COST\": below 0"}},
+        DefectCase{"IdentifierAsAName",
+                   Shop([](auto& l) { l[4] = "SKILL_02_004,skill_01,2,10,1"; }),
+                   {"line 5, column \"ID\""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string Texts(const std::function<void(std::vector<std::string>&)>& edit) {
@@ -161,20 +179,25 @@ TEST_P(LanguageSheetDefectTest, IsOneMessageNamingTheCell) {
   ExpectExactly(Problems(GetParam(), LanguageSheet::Validate, LanguageSheet::file), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Defects, LanguageSheetDefectTest,
-    ::testing::Values(DefectCase{"Good", Texts([](auto&) {}), {}},
-                      DefectCase{"IdentifierWithoutARow", Texts([](auto& l) { l.pop_back(); }),
-                                 {"Sheet/Sheet_Language: no row for LANG_BTN_OK"}},
-                      DefectCase{"MissingLanguage", Texts([](auto& l) { l[1] = "LANG_FLOOR_NAME_001,가,a"; }),
-                                 {"line 2, column \"JPN\": no text"}},
-                      DefectCase{"EmptyText", Texts([](auto& l) { l[1] = "LANG_FLOOR_NAME_001,,a,あ"; }),
-                                 {"line 2, column \"KOR\": the text is empty"}},
-                      DefectCase{"Repeated", Texts([](auto& l) { l.push_back("0,가,a,あ"); }),
-                                 {"line 73, column \"ID\": LANG_FLOOR_NAME_001 has a row already"}},
-                      DefectCase{"Unknown", Texts([](auto& l) { l.push_back("LANG_NEW,가,a,あ"); }),
-                                 {"line 73, column \"ID\": \"LANG_NEW\" is no text identifier"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Defects, LanguageSheetDefectTest,
+                         ::testing::Values(DefectCase{"Good", Texts([](auto&) {}), {}},
+                                           DefectCase{"IdentifierWithoutARow",
+                                                      Texts([](auto& l) { l.pop_back(); }),
+                                                      {"Sheet/Sheet_Language: no row for LANG_BTN_OK"}},
+                                           DefectCase{"MissingLanguage",
+                                                      Texts([](auto& l) { l[1] = "LANG_FLOOR_NAME_001,가,a"; }),
+                                                      {"line 2, column \"JPN\": no text"}},
+                                           DefectCase{"EmptyText",
+                                                      Texts([](auto& l) { l[1] = "LANG_FLOOR_NAME_001,,a,あ"; }),
+                                                      {"line 2, column \"KOR\": the text is empty"}},
+                                           DefectCase{
+                                               "Repeated",
+                                               Texts([](auto& l) { l.push_back("0,가,a,あ"); }),
+                                               {"line 73, column \"ID\": LANG_FLOOR_NAME_001 has a row already"}},
+                                           DefectCase{"Unknown",
+                                                      Texts([](auto& l) { l.push_back("LANG_NEW,가,a,あ"); }),
+                                                      {"line 73, column \"ID\": \"LANG_NEW\" is no text identifier"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ShippedSheetsTest : public SheetTablesFixture {};
 

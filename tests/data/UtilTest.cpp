@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/DecimalScale.h"
 #include "data/Dbg.h"
+#include "data/DecimalScale.h"
 #include "data/GlobalData.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -113,11 +113,15 @@ TEST(DecimalScale, TakesTheScaleFromTheText) {
 
 TEST(Util, GetPriceStringFromValueGroupsThousands) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {0, "0"},         {7, "7"},
-      {999, "999"},     {1000, "1,000"},
+      {0, "0"},
+      {7, "7"},
+      {999, "999"},
+      {1000, "1,000"},
       {1234567, "1,234,567"},
-      {-1234, "-1,234"}, {-999, "-999"},
-      {INT_MAX, "2,147,483,647"}, {INT_MIN, "-2,147,483,648"},
+      {-1234, "-1,234"},
+      {-999, "-999"},
+      {INT_MAX, "2,147,483,647"},
+      {INT_MIN, "-2,147,483,648"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(Util::GetPriceStringFromValue(value), text);
 }

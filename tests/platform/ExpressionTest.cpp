@@ -24,24 +24,14 @@ struct EvalCase {
 
 TEST(Expression, EvaluatesExactlyAndTruncatesAtTheEnd) {
   const std::vector<EvalCase> cases = {
-      {"B*L", 3, 50, 150},
-      {" B * L ", 3, 50, 150},
-      {"B*1.29", 0, 10, 12},         // 12.9
-      {"B*L/3", 4, 10, 13},          // 13.33
-      {"B/3*L", 4, 10, 13},          // the same: no truncation before the end
-      {"L/3+L/3+L/3", 1, 0, 1},      // three thirds make one
-      {"0-7/2", 0, 0, -3},           // toward zero, not down
-      {"-B*L", 3, 50, -150},
-      {"-(L-5)*B", 3, 2, 4},
-      {"- -L", 3, 0, 3},
-      {"L - -1", 3, 0, 4},
-      {"(L+1)*(L+2)", 3, 0, 20},
-      {"2*3+4*5", 0, 0, 26},
-      {"2*(3+4)*5", 0, 0, 70},
-      {"10-4-3", 0, 0, 3},
-      {"64/4/2", 0, 0, 8},
-      {"0.5*B", 0, 7, 3},
-      {"L", 501, 0, 501},
+      {"B*L", 3, 50, 150},       {" B * L ", 3, 50, 150}, {"B*1.29", 0, 10, 12},  // 12.9
+      {"B*L/3", 4, 10, 13},                                                       // 13.33
+      {"B/3*L", 4, 10, 13},      // the same: no truncation before the end
+      {"L/3+L/3+L/3", 1, 0, 1},  // three thirds make one
+      {"0-7/2", 0, 0, -3},       // toward zero, not down
+      {"-B*L", 3, 50, -150},     {"-(L-5)*B", 3, 2, 4},   {"- -L", 3, 0, 3},       {"L - -1", 3, 0, 4},
+      {"(L+1)*(L+2)", 3, 0, 20}, {"2*3+4*5", 0, 0, 26},   {"2*(3+4)*5", 0, 0, 70}, {"10-4-3", 0, 0, 3},
+      {"64/4/2", 0, 0, 8},       {"0.5*B", 0, 7, 3},      {"L", 501, 0, 501},
   };
   for (const auto& c : cases) EXPECT_EQ(Eval(c.text, c.L, c.B), c.expected) << c.text;
 }

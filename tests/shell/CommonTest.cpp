@@ -12,7 +12,8 @@ TEST(CommonTest, MakesTheLongLivedManagersOnceInTheirOrderOnNamedHosts) {
   Common::MonoSingletones();
   Common::MonoSingletones();
   std::vector<std::string> hosts;
-  for (engine::GameObject* root : h.world().dontDestroyOnLoadScene()->GetRootGameObjects()) hosts.push_back(root->name());
+  for (engine::GameObject* root : h.world().dontDestroyOnLoadScene()->GetRootGameObjects())
+    hosts.push_back(root->name());
   EXPECT_EQ(hosts, (std::vector<std::string>{"__Mgr_Audio", "__Mgr_Popup", "__Mgr_Idle", "__Mgr_Admob",
                                              "__Mgr_BackButton", "__GPGS"}));
 }

@@ -22,9 +22,8 @@ TEST_P(FrameWaitTest, EndsAtTheEndOfTheNthFrame) {
   auto* host = engine::GameObject::Create("h")->AddComponent<Host>();
   std::int64_t endedIn = -2;
   bool insideStart = true;
-  host->StartCoroutine(CoroutineUtil::WaitOnBegin(GetParam().frames, [&] {
-    endedIn = insideStart ? -1 : engine::Time::frameCount();
-  }));
+  host->StartCoroutine(
+      CoroutineUtil::WaitOnBegin(GetParam().frames, [&] { endedIn = insideStart ? -1 : engine::Time::frameCount(); }));
   insideStart = false;
   h.Frames(5);
   EXPECT_EQ(endedIn, GetParam().endsInFrame);

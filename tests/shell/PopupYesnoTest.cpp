@@ -20,7 +20,8 @@ struct DialogFixture {
   int yes = 0, no = 0;
 
   void Open(Type type = Type::ALL) {
-    dialog->OpenYesNo(type, "Quit the game?", std::nullopt, std::nullopt, [this] { ++yes; }, [this] { ++no; });
+    dialog->OpenYesNo(
+        type, "Quit the game?", std::nullopt, std::nullopt, [this] { ++yes; }, [this] { ++no; });
   }
   bool BackgroundShows() const { return popup->Background->gameObject()->activeSelf(); }
   bool NoShows() const { return dialog->btn_No->gameObject()->activeInHierarchy(); }
@@ -43,10 +44,12 @@ TEST(PopupYesnoTest, EachWayOutClosesItWithoutLeftoverCounts) {
   } ways[] = {
       {"yes", [](DialogFixture& f) { f.h.Tap("__Mgr_Popup/Popup_Yesno/2_Buttons/0_Yes"); }, 1, 0},
       {"no", [](DialogFixture& f) { f.h.Tap("__Mgr_Popup/Popup_Yesno/2_Buttons/1_No"); }, 0, 1},
-      {"back key", [](DialogFixture& f) {
+      {"back key",
+       [](DialogFixture& f) {
          f.h.BackKey();
          f.h.Frames(1);
-       }, 0, 0},
+       },
+       0, 0},
   };
   for (const auto& way : ways) {
     DialogFixture f;

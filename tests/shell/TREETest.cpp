@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Names, ChildNumberTest,
                                            NameCase{"-1_X", -1}, NameCase{" 7 _Spaced", 7}, NameCase{"+4_Plus", 4},
                                            NameCase{"Btn_1", std::nullopt}, NameCase{"_5", std::nullopt},
                                            NameCase{"Title", std::nullopt}, NameCase{"7", std::nullopt},
-                                           NameCase{"99999999999_Big", std::nullopt}, NameCase{"1 2_Gap", std::nullopt}),
+                                           NameCase{"99999999999_Big", std::nullopt},
+                                           NameCase{"1 2_Gap", std::nullopt}),
                          [](const auto& info) { return "Name" + std::to_string(info.index); });
 
 TEST(TREETest, MapsDirectChildrenInChildOrderSkippingThoseWithoutTheComponent) {

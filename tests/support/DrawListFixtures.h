@@ -29,8 +29,8 @@ inline engine::DrawTexture TextTexture(const std::string& text, int fontSize, in
 }
 
 // Two triangles over `r` (reference pixels) showing `uv` of the texture.
-inline engine::DrawCommand Quad(engine::DrawTexture texture, engine::Rect r, engine::Color color = engine::Color::White(),
-                                engine::Rect uv = {0, 0, 1, 1}) {
+inline engine::DrawCommand Quad(engine::DrawTexture texture, engine::Rect r,
+                                engine::Color color = engine::Color::White(), engine::Rect uv = {0, 0, 1, 1}) {
   engine::DrawCommand c;
   c.texture = std::move(texture);
   c.vertices = {{{r.x, r.y}, color, {uv.x, uv.y}},

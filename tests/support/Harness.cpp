@@ -20,7 +20,8 @@ Harness::Harness(std::vector<std::string> assetsDirs) {
   engine::PlayerPrefs::OpenInMemory();  // every scene test starts from a fresh install
   auto backend = std::make_unique<engine::HeadlessBackend>();
   backend_ = backend.get();
-  app_ = std::make_unique<engine::Application>(std::move(backend), engine::ApplicationConfig{std::move(assetsDirs), "", 60});
+  app_ = std::make_unique<engine::Application>(std::move(backend),
+                                               engine::ApplicationConfig{std::move(assetsDirs), "", 60});
 }
 
 Harness::~Harness() {

@@ -7,7 +7,10 @@
 namespace testing_support {
 
 void Pulse::Reflect(engine::FieldSet<Pulse>& f) {
-  f.Field("target", &Pulse::target).Field("low", &Pulse::low).Field("seconds", &Pulse::seconds).Field("slideY", &Pulse::slideY);
+  f.Field("target", &Pulse::target)
+      .Field("low", &Pulse::low)
+      .Field("seconds", &Pulse::seconds)
+      .Field("slideY", &Pulse::slideY);
 }
 
 ENGINE_REGISTER_COMPONENT(Pulse);

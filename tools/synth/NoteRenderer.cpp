@@ -33,8 +33,7 @@ double TremoloAt(const Voice& voice, double t) {
 
 double DecibelsToGain(double decibels) { return std::pow(10.0, decibels / 20.0); }
 
-void RenderNote(const Voice& voice, double frequency, double start, double gate, double velocity,
-                NoteTarget target) {
+void RenderNote(const Voice& voice, double frequency, double start, double gate, double velocity, NoteTarget target) {
   const auto size = static_cast<long>(target.samples.size());
   if (size == 0) return;
   const double rate = target.sampleRate;

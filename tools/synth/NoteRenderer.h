@@ -15,8 +15,7 @@ struct NoteTarget {
 
 // Plays one note of a voice into a buffer: oscillator, pitch slide and vibrato, filters,
 // envelope and tremolo, mixed in (added) at `start` seconds.
-void RenderNote(const Voice& voice, double frequency, double start, double gate, double velocity,
-                NoteTarget target);
+void RenderNote(const Voice& voice, double frequency, double start, double gate, double velocity, NoteTarget target);
 
 double DecibelsToGain(double decibels);
 

@@ -8,7 +8,7 @@ namespace synth {
 namespace {
 
 struct Root {
-  int semitone = 0;  // from C
+  int semitone = 0;        // from C
   std::size_t length = 0;  // characters used
 };
 
@@ -37,10 +37,9 @@ std::optional<double> NoteFrequency(const std::string& name) {
 
 std::optional<std::vector<double>> ChordFrequencies(const std::string& symbol, int octave) {
   static const std::map<std::string, std::vector<int>> qualities = {
-      {"", {0, 4, 7}},        {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},
-      {"m7", {0, 3, 7, 10}},  {"maj7", {0, 4, 7, 11}}, {"sus2", {0, 2, 7}},
-      {"sus4", {0, 5, 7}},    {"dim", {0, 3, 6}},      {"add9", {0, 4, 7, 14}},
-      {"6", {0, 4, 7, 9}},    {"m6", {0, 3, 7, 9}}};
+      {"", {0, 4, 7}},         {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+      {"maj7", {0, 4, 7, 11}}, {"sus2", {0, 2, 7}}, {"sus4", {0, 5, 7}},  {"dim", {0, 3, 6}},
+      {"add9", {0, 4, 7, 14}}, {"6", {0, 4, 7, 9}}, {"m6", {0, 3, 7, 9}}};
   const auto root = ParseRoot(symbol);
   if (!root) return std::nullopt;
   const auto quality = qualities.find(symbol.substr(root->length));

@@ -11,10 +11,10 @@ struct Layer {
   Voice voice;
   double at = 0.0;  // seconds
   int repeat = 1;
-  double every = 0.1;  // seconds between repeats
+  double every = 0.1;         // seconds between repeats
   std::vector<double> notes;  // frequencies, one per repeat (cycled); empty: the voice's pitch
-  double transpose = 0.0;  // semitones added at each repeat
-  double fade = 0.0;  // dB lost at each repeat
+  double transpose = 0.0;     // semitones added at each repeat
+  double fade = 0.0;          // dB lost at each repeat
 };
 
 struct Instrument {
@@ -43,8 +43,8 @@ struct Recipe {
 
   std::string file;
   Kind kind = Kind::Effect;
-  double peakDb = -1.0;  // effects are normalised to this peak
-  double rmsDb = -18.0;  // music is normalised to this loudness
+  double peakDb = -1.0;     // effects are normalised to this peak
+  double rmsDb = -18.0;     // music is normalised to this loudness
   double ceilingDb = -1.0;  // music peaks are softly held under this
   std::vector<Layer> layers;
 

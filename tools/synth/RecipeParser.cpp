@@ -148,7 +148,10 @@ void RecipeParser::ParseTrack(const std::string& kind, const std::vector<std::st
   std::vector<std::string> head(words.begin(), words.end());
   std::size_t barsAt = head.size();
   for (std::size_t i = 2; i < head.size(); ++i) {
-    if (head[i][0] == '|') { barsAt = i; break; }
+    if (head[i][0] == '|') {
+      barsAt = i;
+      break;
+    }
   }
   head.resize(barsAt);
   for (const auto& [key, value] : SplitArgs(head, 2)) {
@@ -175,8 +178,8 @@ void RecipeParser::ParseBars(const std::string& text) {
     const auto tokens = Words(bar);
     if (tokens.empty()) continue;
     if (tokens.size() != perBar) {
-      Fail("a bar of " + std::to_string(tokens.size()) + " steps; this track needs " +
-           std::to_string(perBar) + " (\"" + bar + "\")");
+      Fail("a bar of " + std::to_string(tokens.size()) + " steps; this track needs " + std::to_string(perBar) + " (\"" +
+           bar + "\")");
     }
     for (const auto& token : tokens) track.steps.push_back(ParseStep(token));
   }
@@ -225,8 +228,10 @@ void RecipeParser::Finish() {
 
 bool RecipeParser::ApplyVoiceKey(Voice& voice, const std::string& key, const std::string& value) const {
   if (key == "wave") {
-    static const std::map<std::string, Wave> waves = {{"sine", Wave::Sine},     {"square", Wave::Square},
-                                                      {"saw", Wave::Saw},       {"triangle", Wave::Triangle},
+    static const std::map<std::string, Wave> waves = {{"sine", Wave::Sine},
+                                                      {"square", Wave::Square},
+                                                      {"saw", Wave::Saw},
+                                                      {"triangle", Wave::Triangle},
                                                       {"noise", Wave::Noise}};
     const auto wave = waves.find(value);
     if (wave == waves.end()) Fail("'" + value + "' is not a wave (sine, square, saw, triangle, noise)");

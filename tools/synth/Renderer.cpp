@@ -43,8 +43,8 @@ std::vector<float> Renderer::RenderEffect(const Recipe& recipe, double sampleRat
   std::vector<float> samples(static_cast<std::size_t>(std::ceil((seconds + 0.01) * sampleRate)), 0.0f);
   for (const auto& layer : recipe.layers) {
     for (int k = 0; k < layer.repeat; ++k) {
-      const double base = layer.notes.empty() ? layer.voice.frequency
-                                              : layer.notes[static_cast<std::size_t>(k) % layer.notes.size()];
+      const double base =
+          layer.notes.empty() ? layer.voice.frequency : layer.notes[static_cast<std::size_t>(k) % layer.notes.size()];
       const double frequency = base * std::pow(2.0, layer.transpose * k / 12.0);
       RenderNote(layer.voice, frequency, layer.at + k * layer.every, layer.voice.duration,
                  DecibelsToGain(-layer.fade * k), {samples, sampleRate, false});
@@ -68,8 +68,7 @@ std::vector<float> Renderer::RenderMusic(const Recipe& recipe, double sampleRate
   for (std::size_t i = 0; i < buses.size(); ++i) {
     const Instrument& instrument = recipe.instruments[i];
     if (instrument.echoBeats > 0.0 && instrument.feedback > 0.0) {
-      AddEcho(buses[i], std::lround(instrument.echoBeats * recipe.SecondsPerBeat() * sampleRate),
-              instrument.feedback);
+      AddEcho(buses[i], std::lround(instrument.echoBeats * recipe.SecondsPerBeat() * sampleRate), instrument.feedback);
     }
     for (std::size_t s = 0; s < length; ++s) mix[s] += buses[i][s];
   }

@@ -19,11 +19,11 @@ struct Voice {
   double sweep = 0.0;
   double lowPass = 0.0;  // Hz, 0 is off
   double highPass = 0.0;
-  double vibratoRate = 0.0;  // Hz
+  double vibratoRate = 0.0;   // Hz
   double vibratoDepth = 0.0;  // semitones
-  double tremoloRate = 0.0;  // Hz
+  double tremoloRate = 0.0;   // Hz
   double tremoloDepth = 0.0;  // 0..1
-  double duration = 0.0;  // gate in seconds; 0 takes the length of the note played
+  double duration = 0.0;      // gate in seconds; 0 takes the length of the note played
   std::uint32_t seed = 1;
 };
 

@@ -37,10 +37,14 @@ Registry& TheRegistry() {
 
 const char* TypeName(Controller::ParameterType type) {
   switch (type) {
-    case Controller::ParameterType::Trigger: return "trigger";
-    case Controller::ParameterType::Int: return "int";
-    case Controller::ParameterType::Float: return "float";
-    case Controller::ParameterType::Bool: return "bool";
+    case Controller::ParameterType::Trigger:
+      return "trigger";
+    case Controller::ParameterType::Int:
+      return "int";
+    case Controller::ParameterType::Float:
+      return "float";
+    case Controller::ParameterType::Bool:
+      return "bool";
   }
   return "?";
 }
@@ -121,13 +125,14 @@ void Animator::Rebind() {
 
 int Animator::Lookup(const std::string& name, Controller::ParameterType type, const char* what) const {
   if (!controller_) {
-    Log::WarningOnce("animator:none:" + path(), path() + ": " + what + "(\"" + name + "\") on an animator without a controller");
+    Log::WarningOnce("animator:none:" + path(),
+                     path() + ": " + what + "(\"" + name + "\") on an animator without a controller");
     return -1;
   }
   int index = controller_->ParameterIndex(name);
   if (index >= 0 && controller_->parameters()[index].type == type) return index;
-  std::string problem = index < 0 ? "has no parameter \"" + name + "\""
-                                  : "parameter \"" + name + "\" is not a " + TypeName(type);
+  std::string problem =
+      index < 0 ? "has no parameter \"" + name + "\"" : "parameter \"" + name + "\" is not a " + TypeName(type);
   Log::WarningOnce("animator:" + controller_->file() + ":" + name + ":" + what,
                    path() + ": " + what + ": " + controller_->file() + " " + problem);
   return -1;
@@ -184,8 +189,9 @@ bool Animator::Play(const std::string& stateName, int layer, float normalizedTim
   int state = controller_ ? controller_->StateIndex(layer, stateName) : -1;
   if (state < 0) {
     std::string owner = controller_ ? controller_->file() : std::string("an animator without a controller");
-    Log::WarningOnce("animator:play:" + owner + ":" + stateName + ":" + std::to_string(layer),
-                     path() + ": Play: no state \"" + stateName + "\" on layer " + std::to_string(layer) + " of " + owner);
+    Log::WarningOnce(
+        "animator:play:" + owner + ":" + stateName + ":" + std::to_string(layer),
+        path() + ": Play: no state \"" + stateName + "\" on layer " + std::to_string(layer) + " of " + owner);
     return false;
   }
   Enter(layer, state);
@@ -239,9 +245,18 @@ void Animator::FindTarget(GameObject& object, AnimationClip::Property property, 
   auto* image = object.GetComponent<Image>();
   auto* renderer = object.GetComponent<SpriteRenderer>();
   switch (property) {
-    case Property::Position: b.target = Target::Position; b.component = object.transform(); break;
-    case Property::Scale: b.target = Target::Scale; b.component = object.transform(); break;
-    case Property::Rotation: b.target = Target::Rotation; b.component = object.transform(); break;
+    case Property::Position:
+      b.target = Target::Position;
+      b.component = object.transform();
+      break;
+    case Property::Scale:
+      b.target = Target::Scale;
+      b.component = object.transform();
+      break;
+    case Property::Rotation:
+      b.target = Target::Rotation;
+      b.component = object.transform();
+      break;
     case Property::Color:
       b.target = graphic ? Target::GraphicColor : Target::RendererColor;
       b.component = graphic ? static_cast<Component*>(graphic) : renderer;
@@ -270,8 +285,8 @@ void Animator::Bind(LayerPlayback& layer) {
     if (object) FindTarget(*object, curve.property, b);
     if (!b.component) {
       Log::WarningOnce("animator:bind:" + clip->file() + ":" + std::to_string(i),
-                       path() + ": " + clip->file() + ": curves[" + std::to_string(i) + "] finds nothing to animate at \"" +
-                           curve.path + "\"");
+                       path() + ": " + clip->file() + ": curves[" + std::to_string(i) +
+                           "] finds nothing to animate at \"" + curve.path + "\"");
       continue;
     }
     layer.bindings.push_back(std::move(b));
@@ -296,13 +311,27 @@ bool Animator::Holds(const Controller::Transition& t, const LayerPlayback& layer
     double v = c.parameter >= 0 ? values_[c.parameter] : 0;
     bool ok = false;
     switch (c.test) {
-      case Test::If: ok = v != 0; break;
-      case Test::IfNot: ok = v == 0; break;
-      case Test::Equals: ok = v == c.threshold; break;
-      case Test::NotEqual: ok = v != c.threshold; break;
-      case Test::Greater: ok = v > c.threshold; break;
-      case Test::Less: ok = v < c.threshold; break;
-      case Test::ExitTime: ok = !layer.fresh && NormalizedTime(layer) >= c.threshold; break;
+      case Test::If:
+        ok = v != 0;
+        break;
+      case Test::IfNot:
+        ok = v == 0;
+        break;
+      case Test::Equals:
+        ok = v == c.threshold;
+        break;
+      case Test::NotEqual:
+        ok = v != c.threshold;
+        break;
+      case Test::Greater:
+        ok = v > c.threshold;
+        break;
+      case Test::Less:
+        ok = v < c.threshold;
+        break;
+      case Test::ExitTime:
+        ok = !layer.fresh && NormalizedTime(layer) >= c.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -373,8 +402,9 @@ bool Animator::FireEvents(const AnimationClip& clip, double from, double to, boo
       }
       int called = AnimationEvents::Send(*gameObject(), e.function, e.argument);
       if (called == 0)
-        Log::WarningOnce("animator:event:" + clip.file() + ":" + e.function,
-                         path() + ": " + clip.file() + ": no component here takes the animation event \"" + e.function + "\"");
+        Log::WarningOnce(
+            "animator:event:" + clip.file() + ":" + e.function,
+            path() + ": " + clip.file() + ": no component here takes the animation event \"" + e.function + "\"");
       if (!self || serial_ != serial || controller_ != keep) return false;
     }
   }
@@ -388,7 +418,8 @@ void Animator::Pose(LayerPlayback& layer) {
   const auto& clip = StateOf(layer, layer.state).clip;
   if (!clip || layer.bindings.empty()) return;
   const double length = clip->length();
-  double t = StateOf(layer, layer.state).loop && length > 0 ? std::fmod(layer.time, length) : std::min(layer.time, length);
+  double t =
+      StateOf(layer, layer.state).loop && length > 0 ? std::fmod(layer.time, length) : std::min(layer.time, length);
   const float time = static_cast<float>(t);
   for (auto& b : layer.bindings) {
     Component* target = b.component.get();
@@ -405,18 +436,31 @@ void Animator::Pose(LayerPlayback& layer) {
     }
     auto v = curve.Sample(time);
     switch (b.target) {
-      case Target::Position: static_cast<Transform*>(target)->localPosition({v[0], v[1], v[2]}); break;
-      case Target::Scale: static_cast<Transform*>(target)->localScale({v[0], v[1], v[2]}); break;
-      case Target::Rotation: static_cast<Transform*>(target)->localEulerAngles({v[0], v[1], v[2]}); break;
-      case Target::GraphicColor: static_cast<Graphic*>(target)->color({v[0], v[1], v[2], v[3]}); break;
-      case Target::RendererColor: static_cast<SpriteRenderer*>(target)->color({v[0], v[1], v[2], v[3]}); break;
-      case Target::GraphicAlpha: static_cast<Graphic*>(target)->alpha(v[0]); break;
+      case Target::Position:
+        static_cast<Transform*>(target)->localPosition({v[0], v[1], v[2]});
+        break;
+      case Target::Scale:
+        static_cast<Transform*>(target)->localScale({v[0], v[1], v[2]});
+        break;
+      case Target::Rotation:
+        static_cast<Transform*>(target)->localEulerAngles({v[0], v[1], v[2]});
+        break;
+      case Target::GraphicColor:
+        static_cast<Graphic*>(target)->color({v[0], v[1], v[2], v[3]});
+        break;
+      case Target::RendererColor:
+        static_cast<SpriteRenderer*>(target)->color({v[0], v[1], v[2], v[3]});
+        break;
+      case Target::GraphicAlpha:
+        static_cast<Graphic*>(target)->alpha(v[0]);
+        break;
       case Target::RendererAlpha: {
         auto* r = static_cast<SpriteRenderer*>(target);
         r->color(r->color().WithAlpha(v[0]));
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -68,8 +68,17 @@ class Animator : public Component {
   void OnDisable() override;
 
  private:
-  enum class Target { Position, Scale, Rotation, GraphicColor, RendererColor, GraphicAlpha, RendererAlpha,
-                      ImageSprite, RendererSprite };
+  enum class Target {
+    Position,
+    Scale,
+    Rotation,
+    GraphicColor,
+    RendererColor,
+    GraphicAlpha,
+    RendererAlpha,
+    ImageSprite,
+    RendererSprite
+  };
   // A curve of the current clip tied to the component it writes, found once when
   // the state starts.
   struct Binding {
@@ -80,8 +89,8 @@ class Animator : public Component {
   };
   struct LayerPlayback {
     int state = 0;
-    double time = 0;     // seconds into the state, not wrapped
-    bool fresh = true;   // not yet advanced: events at time 0 are still due
+    double time = 0;    // seconds into the state, not wrapped
+    bool fresh = true;  // not yet advanced: events at time 0 are still due
     bool posed = false;
     // Targets are found at the first pose of a state, not when it is entered: a
     // scene sets the controller before the object's children exist.

@@ -32,16 +32,22 @@ Controller::Parameter ReadParameter(const nlohmann::json& j, LoadContext& ctx) {
   else ctx.Fail("a parameter's type is trigger, int, float or bool, not \"" + type + "\"");
   if (!j.contains("default")) return p;
   switch (p.type) {
-    case Type::Trigger: ctx.Fail("a trigger has no default");
-    case Type::Int: p.defaultValue = FieldReader<int>::Read(j["default"], ctx); break;
-    case Type::Float: p.defaultValue = FieldReader<float>::Read(j["default"], ctx); break;
-    case Type::Bool: p.defaultValue = FieldReader<bool>::Read(j["default"], ctx) ? 1 : 0; break;
+    case Type::Trigger:
+      ctx.Fail("a trigger has no default");
+    case Type::Int:
+      p.defaultValue = FieldReader<int>::Read(j["default"], ctx);
+      break;
+    case Type::Float:
+      p.defaultValue = FieldReader<float>::Read(j["default"], ctx);
+      break;
+    case Type::Bool:
+      p.defaultValue = FieldReader<bool>::Read(j["default"], ctx) ? 1 : 0;
+      break;
   }
   return p;
 }
 
-const Controller::Parameter& FindParameter(const Controller& c, const std::string& name, int& index,
-                                           LoadContext& ctx) {
+const Controller::Parameter& FindParameter(const Controller& c, const std::string& name, int& index, LoadContext& ctx) {
   index = c.ParameterIndex(name);
   if (index < 0) ctx.Fail("no parameter \"" + name + "\"");
   return c.parameters()[index];
@@ -90,8 +96,9 @@ Controller::Condition ReadCondition(const Controller& c, const nlohmann::json& j
 
 Controller::Transition ReadTransition(const Controller& c, const Controller::Layer& layer, const nlohmann::json& j,
                                       bool fromAnyState, LoadContext& ctx) {
-  animjson::CheckKeys(j, fromAnyState ? std::initializer_list<const char*>{"to", "conditions", "canTransitionToSelf"}
-                                      : std::initializer_list<const char*>{"to", "conditions"},
+  animjson::CheckKeys(j,
+                      fromAnyState ? std::initializer_list<const char*>{"to", "conditions", "canTransitionToSelf"}
+                                   : std::initializer_list<const char*>{"to", "conditions"},
                       ctx);
   Controller::Transition t;
   std::string to = animjson::RequireText(j, "to", ctx);
@@ -144,7 +151,8 @@ Controller::Layer ReadLayer(const Controller& c, const nlohmann::json& j, LoadCo
     ctx.field(animjson::Item(Join(where, "states"), i));
     layer.states.push_back(ReadState(states[i], ctx));
     for (std::size_t k = 0; k + 1 < layer.states.size(); ++k)
-      if (layer.states[k].name == layer.states.back().name) ctx.Fail("two states named \"" + layer.states[k].name + "\"");
+      if (layer.states[k].name == layer.states.back().name)
+        ctx.Fail("two states named \"" + layer.states[k].name + "\"");
   }
   // Transitions name states further down the list, so they are read once all exist.
   for (std::size_t i = 0; i < states.size(); ++i) {
@@ -253,8 +261,7 @@ std::vector<std::string> AnimatorController::CheckAll() {
   for (const auto& path : Resources::ListPaths("clip.json")) {
     try {
       auto clip = Resources::Load<AnimationClip>(path);
-      for (const auto& sprite : clip->MissingSprites())
-        add(clip->file() + ": no sprite at \"" + sprite + "\"");
+      for (const auto& sprite : clip->MissingSprites()) add(clip->file() + ": no sprite at \"" + sprite + "\"");
     } catch (const AssetError& e) {
       add(e.what());
     }

@@ -26,9 +26,9 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
   backKeyDown_ = false;
   pointerEvents_.clear();
   // Ended touches are gone; the others stand still unless an event moves them.
-  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
-                 touches_.end());
+  touches_.erase(
+      std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
+      touches_.end());
   for (Touch& t : touches_) {
     bool endNow = std::find(endNextFrame_.begin(), endNextFrame_.end(), t.fingerId) != endNextFrame_.end();
     t.phase = endNow ? TouchPhase::Ended : TouchPhase::Stationary;
@@ -51,10 +51,8 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
     it->position = e.position;
     if (e.type == InputEvent::Type::PointerUp && it->phase == TouchPhase::Began)
       endNextFrame_.push_back(it->fingerId);  // a tap inside one frame still shows as begun
-    else if (e.type == InputEvent::Type::PointerUp)
-      it->phase = TouchPhase::Ended;
-    else if (it->phase != TouchPhase::Began)
-      it->phase = TouchPhase::Moved;
+    else if (e.type == InputEvent::Type::PointerUp) it->phase = TouchPhase::Ended;
+    else if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
   }
 }
 

@@ -23,10 +23,8 @@ void Mixer::Close() {
 bool Mixer::Open(const char* driver) {
   Close();
   // The hint outranks SDL_AUDIODRIVER only when we name a driver ourselves.
-  if (driver)
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-  else
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  else SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   Mix_Init(MIX_INIT_OGG);
   // No format changes allowed: SDL converts, and every clip keeps one layout.

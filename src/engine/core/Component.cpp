@@ -27,10 +27,8 @@ void Component::enabled(bool value) {
   enabled_ = value;
   if (!gameObject_->activeInHierarchy() || destroying_ || !awoken_) return;
   World& world = World::Current();
-  if (value)
-    world.EnableComponent(this);
-  else
-    world.DisableComponent(this);
+  if (value) world.EnableComponent(this);
+  else world.DisableComponent(this);
 }
 
 bool Component::isActiveAndEnabled() const { return enabledCalled_ && !destroying_; }

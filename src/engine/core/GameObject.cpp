@@ -88,10 +88,8 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   bool parentActive = !parent_ || parent_->activeInHierarchy_;
   if (!parentActive) return;
-  if (active)
-    World::Current().Activate(this);
-  else
-    World::Current().Deactivate(this);
+  if (active) World::Current().Activate(this);
+  else World::Current().Deactivate(this);
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() {

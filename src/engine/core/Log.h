@@ -13,13 +13,21 @@ class Log {
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
   template <class... Args>
-  static void Debug(const Args&... args) { Write(LogLevel::Debug, Join(args...)); }
+  static void Debug(const Args&... args) {
+    Write(LogLevel::Debug, Join(args...));
+  }
   template <class... Args>
-  static void Info(const Args&... args) { Write(LogLevel::Info, Join(args...)); }
+  static void Info(const Args&... args) {
+    Write(LogLevel::Info, Join(args...));
+  }
   template <class... Args>
-  static void Warning(const Args&... args) { Write(LogLevel::Warning, Join(args...)); }
+  static void Warning(const Args&... args) {
+    Write(LogLevel::Warning, Join(args...));
+  }
   template <class... Args>
-  static void Error(const Args&... args) { Write(LogLevel::Error, Join(args...)); }
+  static void Error(const Args&... args) {
+    Write(LogLevel::Error, Join(args...));
+  }
 
   // Logs a warning the first time `key` is seen in this run; tampered records and
   // missing texts would otherwise repeat the same line every frame.
@@ -27,7 +35,7 @@ class Log {
 
   static void Write(LogLevel level, const std::string& message);
   static void SetSink(Sink sink);  // empty restores stderr
-  static Sink sink();  // to put back after a temporary one
+  static Sink sink();              // to put back after a temporary one
   static void SetMinimumLevel(LogLevel level);
   static void ResetOnce();
 

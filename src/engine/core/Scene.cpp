@@ -1,6 +1,5 @@
 #include "engine/core/Scene.h"
 
-
 namespace engine {
 
 Scene::~Scene() {

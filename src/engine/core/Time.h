@@ -7,9 +7,9 @@ namespace engine {
 // expect; the world advances it once per frame and once per fixed step.
 class Time {
  public:
-  static float deltaTime();          // scaled; the fixed step inside FixedUpdate
+  static float deltaTime();  // scaled; the fixed step inside FixedUpdate
   static float unscaledDeltaTime();
-  static float time();               // scaled seconds since start-up
+  static float time();  // scaled seconds since start-up
   static float unscaledTime();
   static float realtimeSinceStartup();
   static float fixedDeltaTime();

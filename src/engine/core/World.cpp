@@ -267,9 +267,7 @@ void World::DestroyAll() {
 
 // --- the frame -----------------------------------------------------------
 
-void World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-  hooks_.emplace_back(phase, std::move(hook));
-}
+void World::AddPhaseHook(FramePhase phase, std::function<void()> hook) { hooks_.emplace_back(phase, std::move(hook)); }
 
 void World::RunPhase(FramePhase phase) {
   for (std::size_t i = 0; i < hooks_.size(); ++i) {

@@ -85,9 +85,8 @@ std::vector<std::string> AssetChecks::Run(const std::vector<std::string>& only) 
   return all;
 }
 
-ENGINE_REGISTER_ASSET_CHECK(Scenes, [](std::vector<std::string>& problems) {
-  CheckObjectFiles("scene.json", true, problems);
-});
+ENGINE_REGISTER_ASSET_CHECK(Scenes,
+                            [](std::vector<std::string>& problems) { CheckObjectFiles("scene.json", true, problems); });
 ENGINE_REGISTER_ASSET_CHECK(Prefabs, [](std::vector<std::string>& problems) {
   CheckObjectFiles("prefab.json", false, problems);
 });

@@ -41,7 +41,7 @@ class ComponentRegistry {
       return nullptr;
     };
     auto fields = std::make_shared<FieldSet<T>>();
-    if constexpr (requires(FieldSet<T>& f) { T::Reflect(f); }) T::Reflect(*fields);
+    if constexpr (requires(FieldSet<T> & f) { T::Reflect(f); }) T::Reflect(*fields);
     e.apply = [fields, name](Component& c, const nlohmann::json& j, LoadContext& ctx) {
       for (const auto& [key, value] : j.items()) {
         if (key == "type") continue;

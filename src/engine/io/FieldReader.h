@@ -25,7 +25,9 @@ template <class V, class Enable = void>
 struct FieldReader;
 
 template <class V>
-concept HasEnumNames = requires { EnumNames<V>::values; };
+concept HasEnumNames = requires {
+  EnumNames<V>::values;
+};
 
 namespace detail {
 float Number(const nlohmann::json& j, LoadContext& ctx);
@@ -117,7 +119,7 @@ struct FieldReader<Color> {
 };
 
 template <class E>
-  requires HasEnumNames<E>
+requires HasEnumNames<E>
 struct FieldReader<E> {
   static E Read(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_string()) ctx.Fail("expected a member name");

@@ -23,9 +23,7 @@ class FieldSet {
 
   template <class V>
   FieldSet& Field(const std::string& name, V T::*member) {
-    fields_[name] = [member](T& target, const nlohmann::json& j, LoadContext& ctx) {
-      Assign(target.*member, j, ctx);
-    };
+    fields_[name] = [member](T& target, const nlohmann::json& j, LoadContext& ctx) { Assign(target.*member, j, ctx); };
     return *this;
   }
 

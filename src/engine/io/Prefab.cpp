@@ -24,7 +24,8 @@ const bool prefabLoaderRegistered = RegisterPrefabLoader();
 
 std::string Prefab::name() const {
   (void)prefabLoaderRegistered;
-  return root_.contains("name") && root_["name"].is_string() ? root_["name"].get<std::string>() : GameObject::kDefaultName;
+  return root_.contains("name") && root_["name"].is_string() ? root_["name"].get<std::string>()
+                                                             : GameObject::kDefaultName;
 }
 
 namespace {

@@ -21,11 +21,16 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
 
 const char* StorageName(int storageClass) {
   switch (storageClass) {
-    case SQLITE_INTEGER: return "an integer";
-    case SQLITE_FLOAT: return "a real number";
-    case SQLITE_TEXT: return "text";
-    case SQLITE_BLOB: return "binary data";
-    default: return "nothing";
+    case SQLITE_INTEGER:
+      return "an integer";
+    case SQLITE_FLOAT:
+      return "a real number";
+    case SQLITE_TEXT:
+      return "text";
+    case SQLITE_BLOB:
+      return "binary data";
+    default:
+      return "nothing";
   }
 }
 
@@ -73,7 +78,8 @@ void PrefsDatabase::Configure() {
   std::string mode = ColumnText(journal.get(), 0);
   if (mode != "wal") Log::Warning(file_, ": the write-ahead journal is not available, using \"", mode, "\"");
   Run(Prepare("PRAGMA synchronous=NORMAL"));
-  Run(Prepare("CREATE TABLE IF NOT EXISTS prefs ("
+  Run(
+      Prepare("CREATE TABLE IF NOT EXISTS prefs ("
               "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID"));
 }
 

@@ -7,8 +7,9 @@ namespace engine {
 namespace {
 
 void LogInMemory(const std::string& why) {
-  Log::Error(why, "; the settings of this run are kept in memory only and will not be saved"
-                  " (the file is left as it is)");
+  Log::Error(why,
+             "; the settings of this run are kept in memory only and will not be saved"
+             " (the file is left as it is)");
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ std::vector<SpriteRenderer*> TopLayerInOrder() {
   std::vector<SpriteRenderer*> out;
   for (SpriteRenderer* r : SpriteRenderer::enabledRenderers())
     if (r->isTopLayer()) out.push_back(r);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder() < b->sortingOrder(); });
+  std::stable_sort(out.begin(), out.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+    return a->sortingOrder() < b->sortingOrder();
+  });
   return out;
 }
 

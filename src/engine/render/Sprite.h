@@ -12,8 +12,8 @@ namespace engine {
 // texture pixels) marks the nine-slice edges of panels and buttons.
 struct Sprite {
   std::shared_ptr<Texture> texture;
-  Rect rect;                  // pixels of the texture, origin top left
-  Vec2 pivot{0.5f, 0.5f};     // 0..1 within rect, y up
+  Rect rect;               // pixels of the texture, origin top left
+  Vec2 pivot{0.5f, 0.5f};  // 0..1 within rect, y up
   float border[4] = {0, 0, 0, 0};
 
   Vec2 size() const { return rect.size(); }

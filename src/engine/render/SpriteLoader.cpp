@@ -22,7 +22,8 @@ std::string SidecarOf(const std::string& file) {
 float Border(const nlohmann::json& border, const char* side, const std::string& file) {
   if (!border.contains(side)) return 0;
   const auto& v = border[side];
-  if (!v.is_number() || v.get<float>() < 0) throw AssetError(file + ": border \"" + side + "\" must be a number of 0 or more");
+  if (!v.is_number() || v.get<float>() < 0)
+    throw AssetError(file + ": border \"" + side + "\" must be a number of 0 or more");
   return v.get<float>();
 }
 
@@ -42,7 +43,8 @@ void ApplySidecar(Sprite& sprite, const std::string& file) {
     sprite.border[1] = Border(b, "bottom", file);
     sprite.border[2] = Border(b, "right", file);
     sprite.border[3] = Border(b, "top", file);
-    if (sprite.border[0] + sprite.border[2] > sprite.rect.width || sprite.border[1] + sprite.border[3] > sprite.rect.height)
+    if (sprite.border[0] + sprite.border[2] > sprite.rect.width ||
+        sprite.border[1] + sprite.border[3] > sprite.rect.height)
       throw AssetError(file + ": the borders are wider than the image");
   }
   if (json.contains("pivot")) {

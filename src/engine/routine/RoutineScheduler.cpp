@@ -103,9 +103,15 @@ void RoutineScheduler::SuspendCurrent(coro::coroutine_handle<> leaf, WaitRequest
       task->until = self.time_.realtimePrecise() + task->wait.seconds;
       task->stamp = self.framePass_;
       break;
-    case WaitRequest::Kind::FixedStep: task->stamp = self.fixedStep_; break;
-    case WaitRequest::Kind::EndOfFrame: task->stamp = self.endOfFramePass_; break;
-    default: task->stamp = self.framePass_; break;
+    case WaitRequest::Kind::FixedStep:
+      task->stamp = self.fixedStep_;
+      break;
+    case WaitRequest::Kind::EndOfFrame:
+      task->stamp = self.endOfFramePass_;
+      break;
+    default:
+      task->stamp = self.framePass_;
+      break;
   }
 }
 
@@ -173,9 +179,12 @@ void RoutineScheduler::ResumeFrame() {
   ResumeWhere([&](Task& t) {
     if (t.stamp >= framePass_) return false;
     switch (t.wait.kind) {
-      case WaitRequest::Kind::NextFrame: return true;
-      case WaitRequest::Kind::ScaledSeconds: return now >= t.until;
-      case WaitRequest::Kind::RealSeconds: return real >= t.until;
+      case WaitRequest::Kind::NextFrame:
+        return true;
+      case WaitRequest::Kind::ScaledSeconds:
+        return now >= t.until;
+      case WaitRequest::Kind::RealSeconds:
+        return real >= t.until;
       case WaitRequest::Kind::Predicate: {
         bool done = true;
         try {
@@ -185,7 +194,8 @@ void RoutineScheduler::ResumeFrame() {
         }
         return done;
       }
-      default: return false;
+      default:
+        return false;
     }
   });
 }

@@ -124,7 +124,8 @@ void PrintTree(ScenarioContext& ctx, GameObject* o, int depth) {
   line += o->name();
   if (!o->activeSelf()) line += " (inactive)";
   line += " [";
-  for (int i = 1; i < o->componentCount(); ++i) line += (i > 1 ? ", " : "") + ComponentRegistry::NameOf(*o->componentAt(i));
+  for (int i = 1; i < o->componentCount(); ++i)
+    line += (i > 1 ? ", " : "") + ComponentRegistry::NameOf(*o->componentAt(i));
   ctx.out() << line << "]\n";
   for (int i = 0; i < o->childCount(); ++i) PrintTree(ctx, o->child(i), depth + 1);
 }

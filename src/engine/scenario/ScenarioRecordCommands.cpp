@@ -28,12 +28,9 @@ std::string Substitute(ScenarioContext& ctx, const std::string& word) {
 
 void RecordSet(ScenarioContext&, const Args& a) {
   if (a.size() != 4 || a[0] != "set") throw ScenarioError("usage: record set KEY int|string VALUE");
-  if (a[2] == "int")
-    PlayerPrefs::SetInt(a[1], ToInt(a[3]));
-  else if (a[2] == "string")
-    PlayerPrefs::SetString(a[1], a[3]);
-  else
-    throw ScenarioError("a record value is int or string, not \"" + a[2] + "\"");
+  if (a[2] == "int") PlayerPrefs::SetInt(a[1], ToInt(a[3]));
+  else if (a[2] == "string") PlayerPrefs::SetString(a[1], a[3]);
+  else throw ScenarioError("a record value is int or string, not \"" + a[2] + "\"");
 }
 
 void ExpectRecord(ScenarioContext& ctx, const Args& a) {
@@ -44,7 +41,8 @@ void ExpectRecord(ScenarioContext& ctx, const Args& a) {
     ctx.Fail("record " + a[0] + " is absent");
     return;
   }
-  if (!Compare(*actual, a[1], expected)) ctx.Fail("record " + a[0] + " is " + *actual + ", not " + a[1] + " " + expected);
+  if (!Compare(*actual, a[1], expected))
+    ctx.Fail("record " + a[0] + " is " + *actual + ", not " + a[1] + " " + expected);
 }
 
 void PrintRecord(ScenarioContext& ctx, const Args& a) {

@@ -66,12 +66,10 @@ bool SequenceState::InsertCallback(double at, Callback callback) {
 
 void SequenceState::Render(double ratio, bool forward, bool events) {
   const unsigned s = stamp();
-  const double to = ease() == Ease::Linear ? duration() * ratio
-                                           : duration() * EvaluateEase(ease(), static_cast<float>(ratio));
-  if (forward ? to >= at_ : to > at_)
-    PlayForward(to, events, s);
-  else
-    PlayBackward(to, s);
+  const double to =
+      ease() == Ease::Linear ? duration() * ratio : duration() * EvaluateEase(ease(), static_cast<float>(ratio));
+  if (forward ? to >= at_ : to > at_) PlayForward(to, events, s);
+  else PlayBackward(to, s);
 }
 
 void SequenceState::PlayForward(double to, bool events, unsigned s) {

@@ -42,8 +42,8 @@ class SequenceState final : public TweenState {
 
   std::vector<Item> items_;
   double lastInsert_ = 0;
-  double at_ = 0;       // timeline position last shown
-  bool fresh_ = true;   // what starts exactly at `at_` is still to be done
+  double at_ = 0;      // timeline position last shown
+  bool fresh_ = true;  // what starts exactly at `at_` is still to be done
 };
 
 }  // namespace engine

@@ -14,15 +14,21 @@ class TweenSettings : public Tween {
  public:
   using Tween::Tween;
 
-  Self& SetEase(Ease ease) { return Set([&](TweenState& s) { s.SetEase(ease); }); }
+  Self& SetEase(Ease ease) {
+    return Set([&](TweenState& s) { s.SetEase(ease); });
+  }
   // `loops` -1 loops without end; 0 and 1 both play once.
   Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
     return Set([&](TweenState& s) { s.SetLoops(loops, type); });
   }
   // On by default: a completed tween is killed. Off for tweens that are replayed.
-  Self& SetAutoKill(bool autoKill) { return Set([&](TweenState& s) { s.SetAutoKill(autoKill); }); }
+  Self& SetAutoKill(bool autoKill) {
+    return Set([&](TweenState& s) { s.SetAutoKill(autoKill); });
+  }
   // Unscaled (real) time instead of the scaled frame time.
-  Self& SetRealTime(bool realTime = true) { return Set([&](TweenState& s) { s.SetRealTime(realTime); }); }
+  Self& SetRealTime(bool realTime = true) {
+    return Set([&](TweenState& s) { s.SetRealTime(realTime); });
+  }
 
   // Each time it starts playing from its start: its first step, after a rewind or
   // a restart; not when a paused tween resumes.

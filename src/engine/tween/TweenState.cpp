@@ -17,11 +17,16 @@ constexpr int kMaxLoopsPerStep = 1000;
 
 const char* EventName(TweenState::Event event) {
   switch (event) {
-    case TweenState::Event::Play: return "on-play";
-    case TweenState::Event::Rewind: return "on-rewind";
-    case TweenState::Event::Update: return "on-update";
-    case TweenState::Event::StepComplete: return "on-step-complete";
-    case TweenState::Event::Complete: return "on-complete";
+    case TweenState::Event::Play:
+      return "on-play";
+    case TweenState::Event::Rewind:
+      return "on-rewind";
+    case TweenState::Event::Update:
+      return "on-update";
+    case TweenState::Event::StepComplete:
+      return "on-step-complete";
+    case TweenState::Event::Complete:
+      return "on-complete";
   }
   return "callback";
 }
@@ -29,11 +34,16 @@ const char* EventName(TweenState::Event event) {
 
 const TweenState::Callback& TweenState::Callbacks::Get(Event event) const {
   switch (event) {
-    case Event::Play: return play;
-    case Event::Rewind: return rewind;
-    case Event::Update: return update;
-    case Event::StepComplete: return stepComplete;
-    case Event::Complete: break;
+    case Event::Play:
+      return play;
+    case Event::Rewind:
+      return rewind;
+    case Event::Update:
+      return update;
+    case Event::StepComplete:
+      return stepComplete;
+    case Event::Complete:
+      break;
   }
   return complete;
 }
@@ -44,10 +54,7 @@ const std::shared_ptr<const TweenState::Callbacks>& TweenState::NoCallbacks() {
 }
 
 TweenState::TweenState(Ref<Object> owner, double duration, Ease ease)
-    : owner_(std::move(owner)),
-      duration_(duration < kEpsilon ? 0 : duration),
-      ease_(ease),
-      callbacks_(NoCallbacks()) {}
+    : owner_(std::move(owner)), duration_(duration < kEpsilon ? 0 : duration), ease_(ease), callbacks_(NoCallbacks()) {}
 
 TweenState::~TweenState() = default;
 
@@ -65,11 +72,21 @@ void TweenState::SetLoops(int loops, LoopType type) {
 void TweenState::SetCallback(Event event, Callback callback) {
   auto next = std::make_shared<Callbacks>(*callbacks_);
   switch (event) {
-    case Event::Play: next->play = std::move(callback); break;
-    case Event::Rewind: next->rewind = std::move(callback); break;
-    case Event::Update: next->update = std::move(callback); break;
-    case Event::StepComplete: next->stepComplete = std::move(callback); break;
-    case Event::Complete: next->complete = std::move(callback); break;
+    case Event::Play:
+      next->play = std::move(callback);
+      break;
+    case Event::Rewind:
+      next->rewind = std::move(callback);
+      break;
+    case Event::Update:
+      next->update = std::move(callback);
+      break;
+    case Event::StepComplete:
+      next->stepComplete = std::move(callback);
+      break;
+    case Event::Complete:
+      next->complete = std::move(callback);
+      break;
   }
   callbacks_ = std::move(next);
 }

@@ -48,8 +48,9 @@ Tweener Make(Target* target, const char* kind, std::function<T()> get, std::func
 }  // namespace
 
 Tweener LocalMove(Transform* t, Vec3 to, float duration) {
-  return Make<Vec3>(t, "LocalMove", [t] { return t->localPosition(); }, [t](const Vec3& v) { t->localPosition(v); },
-                    to, duration, LerpVec3);
+  return Make<Vec3>(
+      t, "LocalMove", [t] { return t->localPosition(); }, [t](const Vec3& v) { t->localPosition(v); }, to, duration,
+      LerpVec3);
 }
 
 Tweener LocalMoveX(Transform* t, float to, float duration) {
@@ -75,72 +76,80 @@ Tweener LocalMoveY(Transform* t, float to, float duration) {
 }
 
 Tweener AnchorPos(RectTransform* r, Vec2 to, float duration) {
-  return Make<Vec2>(r, "AnchorPos", [r] { return r->anchoredPosition(); },
-                    [r](const Vec2& v) { r->anchoredPosition(v); }, to, duration, LerpVec2);
+  return Make<Vec2>(
+      r, "AnchorPos", [r] { return r->anchoredPosition(); }, [r](const Vec2& v) { r->anchoredPosition(v); }, to,
+      duration, LerpVec2);
 }
 
 Tweener AnchorPosX(RectTransform* r, float to, float duration) {
   return Make<float>(
       r, "AnchorPosX", [r] { return r->anchoredPosition().x; },
-      [r](const float& x) { r->anchoredPosition({x, r->anchoredPosition().y}); }, to, duration, LerpFloat);
+      [r](const float& x) {
+        r->anchoredPosition({x, r->anchoredPosition().y});
+      },
+      to, duration, LerpFloat);
 }
 
 Tweener AnchorPosY(RectTransform* r, float to, float duration) {
   return Make<float>(
       r, "AnchorPosY", [r] { return r->anchoredPosition().y; },
-      [r](const float& y) { r->anchoredPosition({r->anchoredPosition().x, y}); }, to, duration, LerpFloat);
+      [r](const float& y) {
+        r->anchoredPosition({r->anchoredPosition().x, y});
+      },
+      to, duration, LerpFloat);
 }
 
 Tweener LocalRotate(Transform* t, Vec3 to, float duration) {
-  return Make<Vec3>(t, "LocalRotate", [t] { return t->localEulerAngles(); },
-                    [t](const Vec3& e) { t->localEulerAngles(e); }, to, duration, LerpEuler);
+  return Make<Vec3>(
+      t, "LocalRotate", [t] { return t->localEulerAngles(); }, [t](const Vec3& e) { t->localEulerAngles(e); }, to,
+      duration, LerpEuler);
 }
 
 Tweener Scale(Transform* t, Vec3 to, float duration) {
-  return Make<Vec3>(t, "Scale", [t] { return t->localScale(); }, [t](const Vec3& s) { t->localScale(s); }, to,
-                    duration, LerpVec3);
+  return Make<Vec3>(
+      t, "Scale", [t] { return t->localScale(); }, [t](const Vec3& s) { t->localScale(s); }, to, duration, LerpVec3);
 }
 
 Tweener Scale(Transform* t, float to, float duration) { return Scale(t, Vec3{to, to, to}, duration); }
 
 Tweener Fade(Graphic* g, float to, float duration) {
-  return Make<float>(g, "Fade", [g] { return g->alpha(); }, [g](const float& a) { g->alpha(a); }, to, duration,
-                     LerpFloat);
+  return Make<float>(
+      g, "Fade", [g] { return g->alpha(); }, [g](const float& a) { g->alpha(a); }, to, duration, LerpFloat);
 }
 
 Tweener ColorTo(Graphic* g, Color to, float duration) {
-  return Make<Color>(g, "ColorTo", [g] { return g->color(); }, [g](const Color& c) { g->color(c); }, to, duration,
-                     LerpColor);
+  return Make<Color>(
+      g, "ColorTo", [g] { return g->color(); }, [g](const Color& c) { g->color(c); }, to, duration, LerpColor);
 }
 
 Tweener Fade(CanvasGroup* g, float to, float duration) {
-  return Make<float>(g, "Fade", [g] { return g->alpha(); }, [g](const float& a) { g->alpha(a); }, to, duration,
-                     LerpFloat);
+  return Make<float>(
+      g, "Fade", [g] { return g->alpha(); }, [g](const float& a) { g->alpha(a); }, to, duration, LerpFloat);
 }
 
 Tweener Fade(SpriteRenderer* s, float to, float duration) {
   return Make<float>(
-      s, "Fade", [s] { return s->color().a; }, [s](const float& a) { s->color(s->color().WithAlpha(a)); }, to,
-      duration, LerpFloat);
+      s, "Fade", [s] { return s->color().a; }, [s](const float& a) { s->color(s->color().WithAlpha(a)); }, to, duration,
+      LerpFloat);
 }
 
 Tweener ColorTo(SpriteRenderer* s, Color to, float duration) {
-  return Make<Color>(s, "ColorTo", [s] { return s->color(); }, [s](const Color& c) { s->color(c); }, to, duration,
-                     LerpColor);
+  return Make<Color>(
+      s, "ColorTo", [s] { return s->color(); }, [s](const Color& c) { s->color(c); }, to, duration, LerpColor);
 }
 
 Tweener Float(Object* owner, float from, float to, float duration, std::function<void(float)> setter) {
-  return To(owner, [from] { return from; }, std::move(setter), to, duration);
+  return To(
+      owner, [from] { return from; }, std::move(setter), to, duration);
 }
 
-Tweener To(Object* owner, std::function<float()> getter, std::function<void(float)> setter, float to,
-           float duration) {
+Tweener To(Object* owner, std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
   if (!getter || !setter) {
     Log::Error("tween To: a getter and a setter are needed");
     return {};
   }
-  return Make<float>(owner, "To", std::move(getter), [set = std::move(setter)](const float& v) { set(v); }, to,
-                     duration, LerpFloat);
+  return Make<float>(
+      owner, "To", std::move(getter), [set = std::move(setter)](const float& v) { set(v); }, to, duration, LerpFloat);
 }
 
 Tweener ShakeAnchorPos(RectTransform* r, float duration, ShakeDef shake) {

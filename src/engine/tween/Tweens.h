@@ -50,8 +50,7 @@ Tweener ColorTo(SpriteRenderer* target, Color to, float duration);
 // A float through a setter, which is called only while `owner` lives: from a fixed
 // start, or from what `getter` reads when the tween first runs.
 Tweener Float(Object* owner, float from, float to, float duration, std::function<void(float)> setter);
-Tweener To(Object* owner, std::function<float()> getter, std::function<void(float)> setter, float to,
-           float duration);
+Tweener To(Object* owner, std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
 
 // Shakes the anchored position around where it rests and leaves it there at the end.
 Tweener ShakeAnchorPos(RectTransform* target, float duration, ShakeDef shake = {});

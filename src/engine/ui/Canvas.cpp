@@ -28,8 +28,9 @@ void Canvas::Reflect(FieldSet<Canvas>& f) {
 
 ENGINE_REGISTER_COMPONENT(Canvas);
 
-Vec2 Canvas::referenceResolution() { return {static_cast<float>(kReferenceWidth), static_cast<float>(kReferenceHeight)}; }
-
+Vec2 Canvas::referenceResolution() {
+  return {static_cast<float>(kReferenceWidth), static_cast<float>(kReferenceHeight)};
+}
 
 void Canvas::Awake() {
   RectTransform* rt = RectTransform::Ensure(*gameObject());

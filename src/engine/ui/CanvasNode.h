@@ -19,12 +19,12 @@ struct CanvasNode {
   const std::string* path = nullptr;
   Graphic* graphic = nullptr;  // the enabled Graphic on the object, if any
   Outline* outline = nullptr;  // and its enabled Outline
-  Matrix4x4 world;     // canvas space ← the element's own space
-  Rect rect;           // the RectTransform's rectangle in its own space
-  float alpha = 1;     // product of the CanvasGroups above it
+  Matrix4x4 world;             // canvas space ← the element's own space
+  Rect rect;                   // the RectTransform's rectangle in its own space
+  float alpha = 1;             // product of the CanvasGroups above it
   bool blocksRaycasts = true;
   bool clip = false;
-  Rect clipRect;       // screen space
+  Rect clipRect;  // screen space
 
   Vec2 ToScreen(Vec2 local) const {
     Vec3 c = world.MultiplyPoint({local.x, local.y, 0});

@@ -109,7 +109,8 @@ std::optional<Vec2> EventSystem::ScreenCenterOf(GameObject& object) {
   Camera* camera = Camera::main();
   if (!camera || !object.activeInHierarchy()) return std::nullopt;
   Vec3 p = object.transform()->position();
-  if (auto* c = object.GetComponent<Collider2D>()) p = object.transform()->localToWorldMatrix().MultiplyPoint(Vec3(c->offset()));
+  if (auto* c = object.GetComponent<Collider2D>())
+    p = object.transform()->localToWorldMatrix().MultiplyPoint(Vec3(c->offset()));
   Vec3 s = camera->WorldToScreenPoint(p);
   return Vec2{s.x, s.y};
 }

@@ -15,10 +15,9 @@ struct EnumNames<Image::Type> {
 };
 template <>
 struct EnumNames<Image::FillMethod> {
-  static constexpr std::pair<const char*, Image::FillMethod> values[] = {
-      {"Horizontal", Image::FillMethod::Horizontal},
-      {"Vertical", Image::FillMethod::Vertical},
-      {"Radial360", Image::FillMethod::Radial360}};
+  static constexpr std::pair<const char*, Image::FillMethod> values[] = {{"Horizontal", Image::FillMethod::Horizontal},
+                                                                         {"Vertical", Image::FillMethod::Vertical},
+                                                                         {"Radial360", Image::FillMethod::Radial360}};
 };
 
 void Image::Reflect(FieldSet<Image>& f) {
@@ -46,10 +45,8 @@ Rect Image::DrawnRect(const Rect& r) const {
   // Shrink one side to the sprite's aspect, keeping the pivot where it was.
   float aspect = sprite_->size().x / sprite_->size().y;
   float w = r.width, h = r.height;
-  if (w / h > aspect)
-    w = h * aspect;
-  else
-    h = w / aspect;
+  if (w / h > aspect) w = h * aspect;
+  else h = w / aspect;
   float px = -r.x / r.width, py = -r.y / r.height;
   return {r.x + (r.width - w) * px, r.y + (r.height - h) * py, w, h};
 }
@@ -79,10 +76,8 @@ void Image::WriteMesh(ImageMesh& mesh, const Rect& drawn) const {
       mesh.Simple(drawn);
       return;
     case Type::Sliced:
-      if (sprite_ && sprite_->hasBorder())
-        mesh.Sliced(drawn, sprite_->border, sprite_->size());
-      else
-        mesh.Simple(drawn);
+      if (sprite_ && sprite_->hasBorder()) mesh.Sliced(drawn, sprite_->border, sprite_->size());
+      else mesh.Simple(drawn);
       return;
     case Type::Filled:
       if (fillMethod_ == FillMethod::Horizontal) mesh.Horizontal(drawn, fillAmount_, fillOrigin_);

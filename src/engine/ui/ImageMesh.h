@@ -12,7 +12,8 @@ namespace engine {
 // downwards).
 class ImageMesh {
  public:
-  ImageMesh(const CanvasNode& node, DrawCommand& cmd, Color color, Rect uv) : node_(node), cmd_(cmd), color_(color), uv_(uv) {}
+  ImageMesh(const CanvasNode& node, DrawCommand& cmd, Color color, Rect uv)
+      : node_(node), cmd_(cmd), color_(color), uv_(uv) {}
 
   void Simple(const Rect& r);
   // `border` is left, bottom, right, top in sprite pixels; `spriteSize` in pixels.

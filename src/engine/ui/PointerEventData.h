@@ -12,10 +12,10 @@ struct PointerEventData {
   int pointerId = 0;
   Vec2 position;
   Vec2 pressPosition;
-  Vec2 delta;                     // since the last event of this pointer
-  Ref<GameObject> pressTarget;    // what the press went down on (UI element or collider)
+  Vec2 delta;                   // since the last event of this pointer
+  Ref<GameObject> pressTarget;  // what the press went down on (UI element or collider)
   bool dragging = false;
-  bool eligibleForClick = true;   // false once the press became a drag
+  bool eligibleForClick = true;  // false once the press became a drag
 };
 
 }  // namespace engine

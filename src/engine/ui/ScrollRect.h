@@ -13,8 +13,11 @@ namespace engine {
 // keeps moving and slows down (inertia); pulled past an end it stretches less and
 // less and springs back (elastic). Put a RectMask on the viewport so the content
 // is clipped, for drawing and for presses.
-class ScrollRect : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 

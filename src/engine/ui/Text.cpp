@@ -1,6 +1,5 @@
 #include "engine/ui/Text.h"
 
-
 #include "engine/io/ComponentRegistry.h"
 #include "engine/render/FixedFontMetrics.h"
 #include "engine/ui/Outline.h"
@@ -11,9 +10,9 @@ template <>
 struct EnumNames<Text::Alignment> {
   using A = Text::Alignment;
   static constexpr std::pair<const char*, A> values[] = {
-      {"UpperLeft", A::UpperLeft},     {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
-      {"MiddleLeft", A::MiddleLeft},   {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
-      {"LowerLeft", A::LowerLeft},     {"LowerCenter", A::LowerCenter}, {"LowerRight", A::LowerRight}};
+      {"UpperLeft", A::UpperLeft},   {"UpperCenter", A::UpperCenter},   {"UpperRight", A::UpperRight},
+      {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
+      {"LowerLeft", A::LowerLeft},   {"LowerCenter", A::LowerCenter},   {"LowerRight", A::LowerRight}};
 };
 
 void Text::Reflect(FieldSet<Text>& f) {

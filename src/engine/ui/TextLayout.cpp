@@ -6,7 +6,7 @@
 namespace engine {
 
 const std::vector<TextLayout::Line>& TextLayout::Lines(const std::string& text, int fontSize, bool wrap, float width,
-                                                      FontMetrics& metrics) {
+                                                       FontMetrics& metrics) {
   bool same = valid_ && input_.fontSize == fontSize && input_.wrap == wrap && input_.metrics == &metrics &&
               (!wrap || input_.width == width) && input_.text == text;
   if (same) return lines_;
@@ -25,10 +25,8 @@ void TextLayout::Layout(FontMetrics& metrics) {
     std::size_t feed = text.find('\n', start);
     std::string para = text.substr(start, feed == std::string::npos ? std::string::npos : feed - start);
     if (!para.empty() && para.back() == '\r') para.pop_back();
-    if (input_.wrap)
-      BreakParagraph(para, metrics);
-    else
-      Push(para, metrics);
+    if (input_.wrap) BreakParagraph(para, metrics);
+    else Push(para, metrics);
     if (feed == std::string::npos) break;
     start = feed + 1;
   }

@@ -76,15 +76,30 @@ TEST(Animator, TakesTheFirstTransitionWhoseConditionsAllHold) {
   const TransitionCase cases[] = {
       {"nothing set", [](Animator&) {}, "Rest"},
       {"trigger", [](Animator& a) { a.SetTrigger("Go"); }, "Go"},
-      {"trigger and integer both hold", [](Animator& a) { a.SetInteger("N", 3); a.SetTrigger("Go"); }, "Both"},
+      {"trigger and integer both hold",
+       [](Animator& a) {
+         a.SetInteger("N", 3);
+         a.SetTrigger("Go");
+       },
+       "Both"},
       {"integer alone of a two-part condition", [](Animator& a) { a.SetInteger("N", 3); }, "Rest"},
       {"equals", [](Animator& a) { a.SetInteger("N", 2); }, "Two"},
       {"greater", [](Animator& a) { a.SetInteger("N", 6); }, "Big"},
       {"not greater", [](Animator& a) { a.SetInteger("N", 5); }, "Rest"},
       {"less", [](Animator& a) { a.SetInteger("N", -1); }, "Negative"},
       {"bool", [](Animator& a) { a.SetBool("Flag", true); }, "Flagged"},
-      {"any state first", [](Animator& a) { a.SetTrigger("Go"); a.SetTrigger("Any"); }, "Top"},
-      {"reset trigger", [](Animator& a) { a.SetTrigger("Go"); a.ResetTrigger("Go"); }, "Rest"},
+      {"any state first",
+       [](Animator& a) {
+         a.SetTrigger("Go");
+         a.SetTrigger("Any");
+       },
+       "Top"},
+      {"reset trigger",
+       [](Animator& a) {
+         a.SetTrigger("Go");
+         a.ResetTrigger("Go");
+       },
+       "Rest"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,7 +136,7 @@ TEST(Animator, KeepsATriggerUntilATransitionConsumesIt) {
   f.animator->SetTrigger("Any");
   f.animator->Step(0.01f);
   ASSERT_EQ(f.State(), "Top");
-  f.animator->SetTrigger("Go");  // Top has no transition on it
+  f.animator->SetTrigger("Go");   // Top has no transition on it
   f.animator->SetTrigger("Any");  // nor may the any-state one re-enter Top
   for (int i = 0; i < 5; ++i) f.animator->Step(0.01f);
   EXPECT_EQ(f.State(), "Top");
@@ -218,7 +233,10 @@ TEST(Animator, FiresEachEventOnceWhenPlaybackCrossesIt) {
       {"speed 0 holds", "Once", 0, {0.5f, 0.5f}, V{}},
       {"speed doubles", "Once", 2, {0.125f}, V{"start", "q1"}},
       {"a loop wraps", "Looping", 1, {0.6f, 0.6f}, V{"start", "q1", "half", "ping", "end", "start"}},
-      {"a step past two loops", "Looping", 1, {2.3f},
+      {"a step past two loops",
+       "Looping",
+       1,
+       {2.3f},
        V{"start", "q1", "half", "ping", "end", "start", "q1", "half", "ping", "end", "start", "q1"}},
   };
   for (const auto& c : cases) {
@@ -339,12 +357,9 @@ TEST(Animator, WritesKeyframesAndStepsSpriteFrames) {
     float alpha;
   };
   const Sample samples[] = {
-      {0.f, 0, 0, 1, 1},          // speed 0 or the first frame still shows the start
-      {0.05f, 0, 0.5f, 1, 0.95f},
-      {0.05f, 1, 1, 1, 0.9f},     // a frame starts exactly on its key
-      {0.15f, 2, 2.5f, 1, 0.75f},
-      {0.25f, 2, 5, 2, 0.5f},
-      {1.f, 2, 10, 2, 0},         // held at the end
+      {0.f, 0, 0, 1, 1},                                   // speed 0 or the first frame still shows the start
+      {0.05f, 0, 0.5f, 1, 0.95f}, {0.05f, 1, 1, 1, 0.9f},  // a frame starts exactly on its key
+      {0.15f, 2, 2.5f, 1, 0.75f}, {0.25f, 2, 5, 2, 0.5f}, {1.f, 2, 10, 2, 0},  // held at the end
   };
   for (const auto& s : samples) {
     SCOPED_TRACE(s.x);

@@ -23,7 +23,7 @@ TEST(EventTest, ARaiseCallsTheSubscribersItStartedWith) {
   engine::Subscription late, second;
   auto first = e.Subscribe([&] {
     seen.push_back("first");
-    second.Reset();  // unsubscribed during the raise: still called by it
+    second.Reset();                                       // unsubscribed during the raise: still called by it
     late = e.Subscribe([&] { seen.push_back("late"); });  // waits for the next raise
   });
   second = e.Subscribe([&] { seen.push_back("second"); });

@@ -49,89 +49,89 @@ class DestroySelfInAwake : public engine::Component {
 
 INSTANTIATE_TEST_SUITE_P(
     Core, LifecycleTest,
-    ::testing::Values(
-        LifecycleCase{"AddedToActiveObject",
-                      [](Harness& h) {
-                        Make("a");
-                        h.Frames(2);
-                      },
-                      {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}},
-        LifecycleCase{"CreatedInactiveWakesOnActivation",
-                      [](Harness& h) {
-                        auto* o = engine::GameObject::Create("a");
-                        o->SetActive(false);
-                        o->AddComponent<Probe>();
-                        h.Frames(1);
-                        J().push_back("--");
-                        o->SetActive(true);
-                        h.Frames(1);
-                      },
-                      {"--", "a.Awake", "a.OnEnable", "a.Start", "a.Update"}},
-        LifecycleCase{"AddedDuringUpdateStartsNextFrame",
-                      [](Harness& h) {
-                        engine::GameObject::Create("spawner")->AddComponent<SpawnOnUpdate>();
-                        h.Frames(1);
-                        J().push_back("--");
-                        h.Frames(1);
-                      },
-                      {"child.Awake", "child.OnEnable", "--", "child.Start", "child.Update"}},
-        LifecycleCase{"DeactivateAndReactivate",
-                      [](Harness& h) {
-                        auto* p = Make("a");
-                        h.Frames(1);
-                        p->gameObject()->SetActive(false);
-                        h.Frames(1);
-                        p->gameObject()->SetActive(true);
-                      },
-                      {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnEnable"}},
-        LifecycleCase{"ParentDeactivationReachesChildrenDepthFirst",
-                      [](Harness&) {
-                        auto* root = Make("root");
-                        Make("c1", root->gameObject());
-                        Make("c2", root->gameObject());
-                        J().clear();
-                        root->gameObject()->SetActive(false);
-                      },
-                      {"root.OnDisable", "c1.OnDisable", "c2.OnDisable"}},
-        LifecycleCase{"DestroyIsDeferredToTheEndOfTheFrame",
-                      [](Harness& h) {
-                        auto* p = Make("a");
-                        h.Frames(1);
-                        engine::Destroy(p->gameObject());
-                        J().push_back("queued");
-                        h.Frames(1);
-                      },
-                      {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "queued", "a.Update", "a.OnDisable",
-                       "a.OnDestroy"}},
-        LifecycleCase{"DestroyInsideAwakeRunsNoStart",
-                      [](Harness& h) {
-                        auto* o = engine::GameObject::Create("a");
-                        o->AddComponent<DestroySelfInAwake>();
-                        o->AddComponent<Probe>();
-                        h.Frames(2);
-                      },
-                      {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}},
-        LifecycleCase{"DisabledComponentGetsNoStartUntilEnabled",
-                      [](Harness& h) {
-                        auto* p = Make("a");
-                        p->enabled(false);
-                        h.Frames(1);
-                        J().push_back("--");
-                        p->enabled(true);
-                        h.Frames(1);
-                      },
-                      {"a.Awake", "a.OnEnable", "a.OnDisable", "--", "a.OnEnable", "a.Start", "a.Update"}},
-        LifecycleCase{"OnlyRealFocusChangesAreReported",
-                      [](Harness& h) {
-                        Make("a");
-                        h.Frames(1);
-                        J().clear();
-                        h.Focus(true);  // already focused: not a change
-                        h.Frames(1);
-                        h.Focus(false);
-                        h.Frames(1);
-                      },
-                      {"a.Update", "a.Focus(false)", "a.Update"}}),
+    ::testing::Values(LifecycleCase{"AddedToActiveObject",
+                                    [](Harness& h) {
+                                      Make("a");
+                                      h.Frames(2);
+                                    },
+                                    {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}},
+                      LifecycleCase{"CreatedInactiveWakesOnActivation",
+                                    [](Harness& h) {
+                                      auto* o = engine::GameObject::Create("a");
+                                      o->SetActive(false);
+                                      o->AddComponent<Probe>();
+                                      h.Frames(1);
+                                      J().push_back("--");
+                                      o->SetActive(true);
+                                      h.Frames(1);
+                                    },
+                                    {"--", "a.Awake", "a.OnEnable", "a.Start", "a.Update"}},
+                      LifecycleCase{"AddedDuringUpdateStartsNextFrame",
+                                    [](Harness& h) {
+                                      engine::GameObject::Create("spawner")->AddComponent<SpawnOnUpdate>();
+                                      h.Frames(1);
+                                      J().push_back("--");
+                                      h.Frames(1);
+                                    },
+                                    {"child.Awake", "child.OnEnable", "--", "child.Start", "child.Update"}},
+                      LifecycleCase{"DeactivateAndReactivate",
+                                    [](Harness& h) {
+                                      auto* p = Make("a");
+                                      h.Frames(1);
+                                      p->gameObject()->SetActive(false);
+                                      h.Frames(1);
+                                      p->gameObject()->SetActive(true);
+                                    },
+                                    {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnEnable"}},
+                      LifecycleCase{"ParentDeactivationReachesChildrenDepthFirst",
+                                    [](Harness&) {
+                                      auto* root = Make("root");
+                                      Make("c1", root->gameObject());
+                                      Make("c2", root->gameObject());
+                                      J().clear();
+                                      root->gameObject()->SetActive(false);
+                                    },
+                                    {"root.OnDisable", "c1.OnDisable", "c2.OnDisable"}},
+                      LifecycleCase{"DestroyIsDeferredToTheEndOfTheFrame",
+                                    [](Harness& h) {
+                                      auto* p = Make("a");
+                                      h.Frames(1);
+                                      engine::Destroy(p->gameObject());
+                                      J().push_back("queued");
+                                      h.Frames(1);
+                                    },
+                                    {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "queued", "a.Update",
+                                     "a.OnDisable", "a.OnDestroy"}},
+                      LifecycleCase{"DestroyInsideAwakeRunsNoStart",
+                                    [](Harness& h) {
+                                      auto* o = engine::GameObject::Create("a");
+                                      o->AddComponent<DestroySelfInAwake>();
+                                      o->AddComponent<Probe>();
+                                      h.Frames(2);
+                                    },
+                                    {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}},
+                      LifecycleCase{
+                          "DisabledComponentGetsNoStartUntilEnabled",
+                          [](Harness& h) {
+                            auto* p = Make("a");
+                            p->enabled(false);
+                            h.Frames(1);
+                            J().push_back("--");
+                            p->enabled(true);
+                            h.Frames(1);
+                          },
+                          {"a.Awake", "a.OnEnable", "a.OnDisable", "--", "a.OnEnable", "a.Start", "a.Update"}},
+                      LifecycleCase{"OnlyRealFocusChangesAreReported",
+                                    [](Harness& h) {
+                                      Make("a");
+                                      h.Frames(1);
+                                      J().clear();
+                                      h.Focus(true);  // already focused: not a change
+                                      h.Frames(1);
+                                      h.Focus(false);
+                                      h.Frames(1);
+                                    },
+                                    {"a.Update", "a.Focus(false)", "a.Update"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RefTest, ReadsAsNoneOnlyAfterTheEndOfTheFrame) {
@@ -163,8 +163,8 @@ TEST(QuitTest, EveryLiveComponentHearsQuitBeforeDestruction) {
   h.Frames(1);
   J().clear();
   h.app().Shutdown();
-  EXPECT_EQ(J(), (std::vector<std::string>{"a.Quit", "b.Quit", "b.OnDisable", "b.OnDestroy", "a.OnDisable",
-                                           "a.OnDestroy"}));
+  EXPECT_EQ(J(),
+            (std::vector<std::string>{"a.Quit", "b.Quit", "b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
 }
 
 class Thrower : public engine::Component {

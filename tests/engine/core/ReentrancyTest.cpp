@@ -57,50 +57,49 @@ TEST_P(ReentrancyTest, TheFrameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Walks, ReentrancyTest,
-    ::testing::Values(
-        ReentrancyCase{"StartDestroysAnotherPendingComponent",
-                       [](Harness& h) {
-                         Hook* a = MakeHook("A");
-                         engine::GameObject* b = MakeHook("B")->gameObject();
-                         a->onStart = [b](Hook*) { engine::DestroyImmediate(b); };
-                         h.world().RunPendingStarts();
-                       }},
-        ReentrancyCase{"OnEnableDestroysAChild",
-                       [](Harness&) {
-                         Hook* p = MakeHook("P");
-                         engine::GameObject* child = MakeHook("C", p->gameObject())->gameObject();
-                         p->gameObject()->SetActive(false);
-                         p->onEnable = [child](Hook*) { engine::DestroyImmediate(child); };
-                         p->gameObject()->SetActive(true);
-                       }},
-        ReentrancyCase{"OnDisableDestroysAChild",
-                       [](Harness&) {
-                         Hook* p = MakeHook("P");
-                         engine::GameObject* child = MakeHook("C", p->gameObject())->gameObject();
-                         p->onDisable = [child](Hook*) { engine::DestroyImmediate(child); };
-                         p->gameObject()->SetActive(false);
-                       }},
-        ReentrancyCase{"AChildsOnDestroyDestroysItsParent",
-                       [](Harness&) {
-                         Hook* p = MakeHook("P");
-                         Hook* c = MakeHook("C", p->gameObject());
-                         engine::GameObject* parent = p->gameObject();
-                         c->onDestroy = [parent](Hook*) { engine::DestroyImmediate(parent); };
-                         engine::DestroyImmediate(c->gameObject());
-                       }},
-        ReentrancyCase{"AComponentsOnDestroyDestroysItsObject",
-                       [](Harness&) {
-                         Hook* a = MakeHook("A");
-                         a->onDestroy = [](Hook* self) { engine::DestroyImmediate(self->gameObject()); };
-                         engine::DestroyImmediate(a);
-                       }},
-        ReentrancyCase{"OnDestroyAddsAChildToTheDyingObject",
-                       [](Harness&) {
-                         Hook* a = MakeHook("A");
-                         engine::GameObject* o = a->gameObject();
-                         a->onDestroy = [o](Hook*) { MakeHook("Late", o); };
-                         engine::DestroyImmediate(o);
-                       }}),
+    ::testing::Values(ReentrancyCase{"StartDestroysAnotherPendingComponent",
+                                     [](Harness& h) {
+                                       Hook* a = MakeHook("A");
+                                       engine::GameObject* b = MakeHook("B")->gameObject();
+                                       a->onStart = [b](Hook*) { engine::DestroyImmediate(b); };
+                                       h.world().RunPendingStarts();
+                                     }},
+                      ReentrancyCase{"OnEnableDestroysAChild",
+                                     [](Harness&) {
+                                       Hook* p = MakeHook("P");
+                                       engine::GameObject* child = MakeHook("C", p->gameObject())->gameObject();
+                                       p->gameObject()->SetActive(false);
+                                       p->onEnable = [child](Hook*) { engine::DestroyImmediate(child); };
+                                       p->gameObject()->SetActive(true);
+                                     }},
+                      ReentrancyCase{"OnDisableDestroysAChild",
+                                     [](Harness&) {
+                                       Hook* p = MakeHook("P");
+                                       engine::GameObject* child = MakeHook("C", p->gameObject())->gameObject();
+                                       p->onDisable = [child](Hook*) { engine::DestroyImmediate(child); };
+                                       p->gameObject()->SetActive(false);
+                                     }},
+                      ReentrancyCase{"AChildsOnDestroyDestroysItsParent",
+                                     [](Harness&) {
+                                       Hook* p = MakeHook("P");
+                                       Hook* c = MakeHook("C", p->gameObject());
+                                       engine::GameObject* parent = p->gameObject();
+                                       c->onDestroy = [parent](Hook*) { engine::DestroyImmediate(parent); };
+                                       engine::DestroyImmediate(c->gameObject());
+                                     }},
+                      ReentrancyCase{"AComponentsOnDestroyDestroysItsObject",
+                                     [](Harness&) {
+                                       Hook* a = MakeHook("A");
+                                       a->onDestroy = [](Hook* self) { engine::DestroyImmediate(self->gameObject()); };
+                                       engine::DestroyImmediate(a);
+                                     }},
+                      ReentrancyCase{"OnDestroyAddsAChildToTheDyingObject",
+                                     [](Harness&) {
+                                       Hook* a = MakeHook("A");
+                                       engine::GameObject* o = a->gameObject();
+                                       a->onDestroy = [o](Hook*) { MakeHook("Late", o); };
+                                       engine::DestroyImmediate(o);
+                                     }}),
     [](const auto& info) { return info.param.name; });
 
 class SelfDestroyingAwake : public engine::Component {

@@ -18,8 +18,9 @@ ENGINE_REGISTER_ASSET_CHECK(TestExtra, [](std::vector<std::string>& problems) {
 class AssetChecksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("towerpop-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("towerpop-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir / "Scenes");
     fs::create_directories(dir / "Prefabs");
     Write("Scenes/SceneList.json", R"({"scenes": ["Good"]})");
@@ -36,7 +37,9 @@ class AssetChecksTest : public ::testing::Test {
 };
 
 // The engine's own checks and this test's extra one; the game's need its assets.
-std::vector<std::string> EngineChecks() { return engine::AssetChecks::Run({"Scenes", "Prefabs", "Animations", "TestExtra"}); }
+std::vector<std::string> EngineChecks() {
+  return engine::AssetChecks::Run({"Scenes", "Prefabs", "Animations", "TestExtra"});
+}
 
 TEST_F(AssetChecksTest, GoodAssetsHaveNoProblems) {
   testing_support::Harness h(dir.string());

@@ -31,8 +31,8 @@ TEST_F(DataFolderTest, AFileIsReplacedWholeAndReadBack) {
 }
 
 TEST_F(DataFolderTest, NamesThatReachOutsideTheFolderAreRefused) {
-  const std::string names[] = {"",    ".",         "..",          "../prefs.sqlite", "a/b", "/etc/passwd",
-                               "a\\b", "x..y",     "state.partial", std::string("a\0b", 3)};
+  const std::string names[] = {
+      "", ".", "..", "../prefs.sqlite", "a/b", "/etc/passwd", "a\\b", "x..y", "state.partial", std::string("a\0b", 3)};
   for (const auto& name : names) {
     log.Clear();
     EXPECT_FALSE(DataFolder::IsPlainName(name)) << name;

@@ -22,9 +22,7 @@ std::string ReadBytes(const std::string& file) {
   return out.str();
 }
 
-void WriteBytes(const std::string& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 // A second connection to the file, as another program (or a test) would open it.
 class RawDatabase {
@@ -67,12 +65,21 @@ class PlayerPrefsTest : public ::testing::Test {
 };
 
 TEST_F(PlayerPrefsTest, ValuesSurviveReopening) {
-  struct IntCase { std::string key; int value; };
-  struct TextCase { std::string key; std::string value; };
-  const IntCase ints[] = {{"Player_CurrentFloor", 6}, {"min", INT_MIN}, {"max", INT_MAX}, {"", -1},
-                          {"'; DROP TABLE prefs; --", 7}};
-  const TextCase texts[] = {{"Coin", "1" + std::string(300, '0')}, {"empty", ""}, {"kana", "タワー 탑"},
-                            {"nul", std::string("a\0b", 3)}, {"quote", "it's \"so\""}};
+  struct IntCase {
+    std::string key;
+    int value;
+  };
+  struct TextCase {
+    std::string key;
+    std::string value;
+  };
+  const IntCase ints[] = {
+      {"Player_CurrentFloor", 6}, {"min", INT_MIN}, {"max", INT_MAX}, {"", -1}, {"'; DROP TABLE prefs; --", 7}};
+  const TextCase texts[] = {{"Coin", "1" + std::string(300, '0')},
+                            {"empty", ""},
+                            {"kana", "タワー 탑"},
+                            {"nul", std::string("a\0b", 3)},
+                            {"quote", "it's \"so\""}};
   for (const auto& c : ints) PlayerPrefs::SetInt(c.key, c.value);
   for (const auto& c : texts) PlayerPrefs::SetString(c.key, c.value);
   PlayerPrefs::SetInt("retyped", 1);
@@ -109,7 +116,11 @@ TEST_F(PlayerPrefsTest, AValueOfTheOtherTypeReadsAsTheDefaultAndIsLoggedOnce) {
 TEST_F(PlayerPrefsTest, RowsEditedOutsideTheGameReadAsTheDefault) {
   PlayerPrefs::SetInt("fine", 4);
   PlayerPrefs::Close();
-  struct Case { const char* key; const char* row; const char* reason; };
+  struct Case {
+    const char* key;
+    const char* row;
+    const char* reason;
+  };
   const Case cases[] = {
       {"text", "'int', 'abc'", "type \"int\" holding text"},
       {"real", "'int', 1.5", "type \"int\" holding a real number"},
@@ -119,8 +130,7 @@ TEST_F(PlayerPrefsTest, RowsEditedOutsideTheGameReadAsTheDefault) {
   };
   {
     RawDatabase raw(File());
-    for (const auto& c : cases)
-      raw.Exec(std::string("INSERT INTO prefs VALUES ('") + c.key + "', " + c.row + ")");
+    for (const auto& c : cases) raw.Exec(std::string("INSERT INTO prefs VALUES ('") + c.key + "', " + c.row + ")");
   }
   PlayerPrefs::Open(dir.path());
   EXPECT_EQ(PlayerPrefs::GetInt("fine"), 4);
@@ -258,7 +268,11 @@ TEST_F(PlayerPrefsTest, ClosingTheStoreInsideABatchSavesNoneOfIt) {
 
 TEST_F(PlayerPrefsTest, AFileThatIsNotAStoreIsLeftAloneAndTheRunGoesOnInMemory) {
   PlayerPrefs::Close();
-  struct Case { const char* name; std::string bytes; const char* message; };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  };
   std::string garbage;
   for (int i = 0; i < 4096; ++i) garbage.push_back(static_cast<char>((i * 7919) % 251));
   const Case cases[] = {

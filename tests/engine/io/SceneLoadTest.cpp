@@ -87,13 +87,13 @@ TEST_P(BrokenSceneTest, IsAClearMessageNamingTheFileAndObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, BrokenSceneTest,
-    ::testing::Values(BrokenCase{"UnknownType", "UnknownType.scene.json: object A/B: unknown component type \"NoSuchThing\""},
-                      BrokenCase{"BadField", "BadField.scene.json: object A: component Probe has no field \"colour\""},
-                      BrokenCase{"BadValue", "BadValue.scene.json: object A: field Probe.tag: expected text"},
-                      BrokenCase{"Dangling", "Dangling.scene.json: object A: field Linker.target: no object at \"A/Nope\""},
-                      BrokenCase{"Syntax", "Syntax.scene.json:3:"},
-                      BrokenCase{"Missing", "no scene named \"Missing\""},
-                      BrokenCase{"BadOverride", "BadOverride.scene.json: object Thing/Inner: \"active\" must be true or false"}));
+    ::testing::Values(
+        BrokenCase{"UnknownType", "UnknownType.scene.json: object A/B: unknown component type \"NoSuchThing\""},
+        BrokenCase{"BadField", "BadField.scene.json: object A: component Probe has no field \"colour\""},
+        BrokenCase{"BadValue", "BadValue.scene.json: object A: field Probe.tag: expected text"},
+        BrokenCase{"Dangling", "Dangling.scene.json: object A: field Linker.target: no object at \"A/Nope\""},
+        BrokenCase{"Syntax", "Syntax.scene.json:3:"}, BrokenCase{"Missing", "no scene named \"Missing\""},
+        BrokenCase{"BadOverride", "BadOverride.scene.json: object Thing/Inner: \"active\" must be true or false"}));
 
 TEST(PrefabTest, InstantiateNamesTheRootAfterThePrefabAndPlacesItBeforeAwake) {
   Harness h;

@@ -49,55 +49,54 @@ TEST_P(RoutineWaitTest, ResumesAtTheRightPoint) {
   EXPECT_EQ(r->steps, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, RoutineWaitTest,
-    ::testing::Values(
-        WaitCase{"FirstStepRunsAtOnce",
-                 [](Runner* r) -> engine::Routine {
-                   r->Mark("a");
-                   co_return;
-                 },
-                 {"a@0", "late@0", "late@1"}},
-        WaitCase{"NextFrameResumesAfterTheNextUpdate",
-                 [](Runner* r) -> engine::Routine {
-                   r->Mark("a");
-                   co_await engine::WaitForNextFrame{};
-                   r->Mark("b");
-                 },
-                 {"a@0", "b@0", "late@0", "late@1"}},
-        WaitCase{"EndOfFrameResumesAfterRendering",
-                 [](Runner* r) -> engine::Routine {
-                   co_await engine::WaitForEndOfFrame{};
-                   r->Mark("eof");
-                   co_await engine::WaitForEndOfFrame{};
-                   r->Mark("eof2");
-                 },
-                 {"late@0", "eof@0", "late@1", "eof2@1"}},
-        WaitCase{"NestedRoutineWithoutWaitCostsNoFrame",
-                 [](Runner* r) -> engine::Routine {
-                   co_await Nested(r, false);
-                   r->Mark("after");
-                 },
-                 {"nested@0", "nested-end@0", "after@0", "late@0", "late@1"}},
-        WaitCase{"NestedRoutineThatWaitsResumesItsCaller",
-                 [](Runner* r) -> engine::Routine {
-                   co_await Nested(r, true);
-                   r->Mark("after");
-                 },
-                 {"nested@0", "nested-end@0", "after@0", "late@0", "late@1"}},
-        WaitCase{"ZeroSecondsEndsAtOnce",
-                 [](Runner* r) -> engine::Routine {
-                   co_await engine::WaitForSeconds(0);
-                   r->Mark("a");
-                 },
-                 {"a@0", "late@0", "late@1"}},
-        WaitCase{"UntilChecksInLaterFrames",
-                 [](Runner* r) -> engine::Routine {
-                   co_await engine::WaitUntil([] { return engine::Time::frameCount() >= 1; });
-                   r->Mark("a");
-                 },
-                 {"late@0", "a@1", "late@1"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest,
+                         ::testing::Values(WaitCase{"FirstStepRunsAtOnce",
+                                                    [](Runner* r) -> engine::Routine {
+                                                      r->Mark("a");
+                                                      co_return;
+                                                    },
+                                                    {"a@0", "late@0", "late@1"}},
+                                           WaitCase{"NextFrameResumesAfterTheNextUpdate",
+                                                    [](Runner* r) -> engine::Routine {
+                                                      r->Mark("a");
+                                                      co_await engine::WaitForNextFrame{};
+                                                      r->Mark("b");
+                                                    },
+                                                    {"a@0", "b@0", "late@0", "late@1"}},
+                                           WaitCase{"EndOfFrameResumesAfterRendering",
+                                                    [](Runner* r) -> engine::Routine {
+                                                      co_await engine::WaitForEndOfFrame{};
+                                                      r->Mark("eof");
+                                                      co_await engine::WaitForEndOfFrame{};
+                                                      r->Mark("eof2");
+                                                    },
+                                                    {"late@0", "eof@0", "late@1", "eof2@1"}},
+                                           WaitCase{"NestedRoutineWithoutWaitCostsNoFrame",
+                                                    [](Runner* r) -> engine::Routine {
+                                                      co_await Nested(r, false);
+                                                      r->Mark("after");
+                                                    },
+                                                    {"nested@0", "nested-end@0", "after@0", "late@0", "late@1"}},
+                                           WaitCase{"NestedRoutineThatWaitsResumesItsCaller",
+                                                    [](Runner* r) -> engine::Routine {
+                                                      co_await Nested(r, true);
+                                                      r->Mark("after");
+                                                    },
+                                                    {"nested@0", "nested-end@0", "after@0", "late@0", "late@1"}},
+                                           WaitCase{"ZeroSecondsEndsAtOnce",
+                                                    [](Runner* r) -> engine::Routine {
+                                                      co_await engine::WaitForSeconds(0);
+                                                      r->Mark("a");
+                                                    },
+                                                    {"a@0", "late@0", "late@1"}},
+                                           WaitCase{"UntilChecksInLaterFrames",
+                                                    [](Runner* r) -> engine::Routine {
+                                                      co_await engine::WaitUntil(
+                                                          [] { return engine::Time::frameCount() >= 1; });
+                                                      r->Mark("a");
+                                                    },
+                                                    {"late@0", "a@1", "late@1"}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(RoutineTest, SecondsWaitsFollowScaledAndRealTime) {
   Harness h;
@@ -200,8 +199,8 @@ TEST_P(FixedStepTest, RunsOneStepPerFixedDeltaOfScaledTime) {
 
 // Every frame lasts its frame time; a stall longer than 1/3 s counts as 1/3 s.
 INSTANTIATE_TEST_SUITE_P(Steps, FixedStepTest,
-                         ::testing::Values(FixedCase{1.0 / 60, 61, 50}, FixedCase{0.02, 11, 11},
-                                           FixedCase{0.05, 3, 7}, FixedCase{2.0, 2, 33}),
+                         ::testing::Values(FixedCase{1.0 / 60, 61, 50}, FixedCase{0.02, 11, 11}, FixedCase{0.05, 3, 7},
+                                           FixedCase{2.0, 2, 33}),
                          [](const auto& info) {
                            return "Frame" + std::to_string(static_cast<int>(info.param.frameTime * 1000)) + "ms";
                          });

@@ -77,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(ScenarioDriverTest, AGameThatQuitsByItselfNeedsExpectQuit) {
-  auto quitter = [](const std::string& rest) {
-    return "frames 1\n" + rest;
-  };
+  auto quitter = [](const std::string& rest) { return "frames 1\n" + rest; };
   // The fixture scenes have no quitting component: add one through a custom command.
   engine::ScenarioDriver::RegisterCommand("add-quitter", "add-quitter", [](engine::ScenarioContext&, const auto&) {
     engine::GameObject::Create("q")->AddComponent<QuitsSoon>();
@@ -94,9 +92,11 @@ TEST(ScenarioDriverTest, AGameThatQuitsByItselfNeedsExpectQuit) {
 }
 
 TEST(ScenarioDriverTest, TheWallClockGoesOnAcrossARestart) {
-  engine::ScenarioDriver::RegisterCommand("expect-clock", "expect-clock TEXT", [](engine::ScenarioContext& ctx, const auto& a) {
-    if (engine::WallClock::Now().ToString() != a[0] + " " + a[1]) ctx.Fail("clock is " + engine::WallClock::Now().ToString());
-  });
+  engine::ScenarioDriver::RegisterCommand("expect-clock", "expect-clock TEXT",
+                                          [](engine::ScenarioContext& ctx, const auto& a) {
+                                            if (engine::WallClock::Now().ToString() != a[0] + " " + a[1])
+                                              ctx.Fail("clock is " + engine::WallClock::Now().ToString());
+                                          });
   ScriptRun r = RunScript(
       "clock 2026-01-01 10:00:00\nwait 60\nexpect-clock 2026-01-01 10:01:00\nrestart +3600\n"
       "expect-clock 2026-01-01 11:01:00\nclock -60\nexpect-clock 2026-01-01 11:00:00\n");

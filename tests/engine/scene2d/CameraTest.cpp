@@ -43,9 +43,9 @@ TEST(Camera, ConvertsBetweenScreenAndWorld) {
     Vec3 screen, world;
   } cases[] = {
       {{0, 0, -10}, 9.6f, {540, 960, 0}, {0, 0, -10}},
-      {{0, 0, -10}, 9.6f, {640, 860, 10}, {1, 1, 0}},       // 100 px to a unit, y up
+      {{0, 0, -10}, 9.6f, {640, 860, 10}, {1, 1, 0}},  // 100 px to a unit, y up
       {{3, -2, -10}, 9.6f, {0, 1920, 0}, {-2.4f, -11.6f, -10}},
-      {{0, 0, -10}, 4.8f, {740, 960, 0}, {1, 0, -10}},       // half the size: twice the zoom
+      {{0, 0, -10}, 4.8f, {740, 960, 0}, {1, 0, -10}},  // half the size: twice the zoom
   };
   for (const auto& c : cases) {
     Camera* cam = MakeCamera(c.camera, c.size);

@@ -62,7 +62,9 @@ TEST_F(SequenceTimeline, StepsTakeTheirStartWhenReachedAfterOnPlayPlacedThem) {
   Sequence seq = Sequence::Create(owner);
   seq.Append(tween::LocalMoveX(moved, 100, 0.5f).SetEase(Ease::Linear))
       .Append(tween::LocalMoveX(moved, 0, 0.5f).SetEase(Ease::Linear))
-      .OnPlay([this] { moved->localPosition({-50, -1920, 0}); });
+      .OnPlay([this] {
+        moved->localPosition({-50, -1920, 0});
+      });
   Step(15);
   EXPECT_NEAR(X(), 25, 1e-3f);
   Step(15);
@@ -242,7 +244,9 @@ TEST_F(SequenceTimeline, RewindBeforeItEverPlayedRunsOnRewindAndWritesNothingEls
   seq.Append(tween::LocalMoveX(moved, 1200, 0))
       .Append(tween::LocalRotate(anim, {0, 0, 0}, 0.1f))
       .Append(tween::LocalMoveX(moved, -1200, 15).SetEase(Ease::Linear))
-      .OnRewind([this] { moved->localPosition({1200, 0, 0}); })
+      .OnRewind([this] {
+        moved->localPosition({1200, 0, 0});
+      })
       .OnPlay(Note("play"));
   moved->localPosition({33, 0, 0});
   seq.Rewind();
@@ -270,7 +274,8 @@ TEST_F(SequenceTimeline, OnPlayRunsOnEveryStartFromTheStartButNotOnResume) {
       s.SetAutoKill(false);
       handle = s;
     } else {
-      handle = tween::LocalMoveX(moved, 100, 1).OnPlay([&] { ++plays; }).OnRewind([&] { ++rewinds; }).SetAutoKill(false);
+      handle =
+          tween::LocalMoveX(moved, 100, 1).OnPlay([&] { ++plays; }).OnRewind([&] { ++rewinds; }).SetAutoKill(false);
     }
     Step(1);
     EXPECT_EQ(plays, 1);

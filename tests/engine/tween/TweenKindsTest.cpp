@@ -54,8 +54,12 @@ TEST_F(TweenKinds, EveryKindWithItsEaseAtSampleTimes) {
   const auto nothing = [](Targets&) {};
   const KindCase cases[] = {
       {"local move, linear, from where it stands",
-       [](Targets& t) { t.plain->localPosition({20, 5, 0}); },
-       [](Targets& t) { return tween::LocalMove(t.plain, {120, 5, 0}, 1).SetEase(Ease::Linear); },
+       [](Targets& t) {
+         t.plain->localPosition({20, 5, 0});
+       },
+       [](Targets& t) {
+         return tween::LocalMove(t.plain, {120, 5, 0}, 1).SetEase(Ease::Linear);
+       },
        [](const Targets& t) { return t.plain->localPosition().x; }, 45, 70, 120},
       {"local X, default out-quad", nothing, [](Targets& t) { return tween::LocalMoveX(t.plain, 100, 1); },
        [](const Targets& t) { return t.plain->localPosition().x; }, 43.75f, 75, 100},
@@ -63,45 +67,51 @@ TEST_F(TweenKinds, EveryKindWithItsEaseAtSampleTimes) {
        [](Targets& t) { return tween::LocalMoveY(t.plain, -100, 1).SetEase(Ease::OutQuint); },
        [](const Targets& t) { return t.plain->localPosition().y; }, -76.269531f, -96.875f, -100},
       {"anchored position, out-sine", nothing,
-       [](Targets& t) { return tween::AnchorPos(t.rect, {200, 0}, 1).SetEase(Ease::OutSine); },
+       [](Targets& t) {
+         return tween::AnchorPos(t.rect, {200, 0}, 1).SetEase(Ease::OutSine);
+       },
        [](const Targets& t) { return t.rect->anchoredPosition().x; }, 76.536686f, 141.42136f, 200},
-      {"anchored X, linear", nothing,
-       [](Targets& t) { return tween::AnchorPosX(t.rect, 40, 1).SetEase(Ease::Linear); },
+      {"anchored X, linear", nothing, [](Targets& t) { return tween::AnchorPosX(t.rect, 40, 1).SetEase(Ease::Linear); },
        [](const Targets& t) { return t.rect->anchoredPosition().x; }, 10, 20, 40},
       {"anchored Y, out-quint", nothing,
        [](Targets& t) { return tween::AnchorPosY(t.rect, 50, 1).SetEase(Ease::OutQuint); },
        [](const Targets& t) { return t.rect->anchoredPosition().y; }, 38.134766f, 48.4375f, 50},
       {"rotation about Y, linear", nothing,
-       [](Targets& t) { return tween::LocalRotate(t.plain, {0, 180, 0}, 1).SetEase(Ease::Linear); },
+       [](Targets& t) {
+         return tween::LocalRotate(t.plain, {0, 180, 0}, 1).SetEase(Ease::Linear);
+       },
        [](const Targets& t) { return t.plain->localEulerAngles().y; }, 45, 90, 180},
-      {"rotation the short way across 360", [](Targets& t) { t.plain->localEulerAngles({0, 0, 350}); },
-       [](Targets& t) { return tween::LocalRotate(t.plain, {0, 0, 10}, 1).SetEase(Ease::Linear); },
+      {"rotation the short way across 360",
+       [](Targets& t) {
+         t.plain->localEulerAngles({0, 0, 350});
+       },
+       [](Targets& t) {
+         return tween::LocalRotate(t.plain, {0, 0, 10}, 1).SetEase(Ease::Linear);
+       },
        [](const Targets& t) { return t.plain->localEulerAngles().z; }, 355, 360, 10},
-      {"uniform scale, in-quad", nothing,
-       [](Targets& t) { return tween::Scale(t.plain, 2, 1).SetEase(Ease::InQuad); },
+      {"uniform scale, in-quad", nothing, [](Targets& t) { return tween::Scale(t.plain, 2, 1).SetEase(Ease::InQuad); },
        [](const Targets& t) { return t.plain->localScale().y; }, 1.0625f, 1.25f, 2},
-      {"image alpha, linear", nothing,
-       [](Targets& t) { return tween::Fade(t.image, 0, 1).SetEase(Ease::Linear); },
+      {"image alpha, linear", nothing, [](Targets& t) { return tween::Fade(t.image, 0, 1).SetEase(Ease::Linear); },
        [](const Targets& t) { return t.image->color().a; }, 0.75f, 0.5f, 0},
       {"text colour, linear", nothing,
        [](Targets& t) { return tween::ColorTo(t.text, Color::Black(), 1).SetEase(Ease::Linear); },
        [](const Targets& t) { return t.text->color().r; }, 0.75f, 0.5f, 0},
       {"group alpha, default out-quad", nothing, [](Targets& t) { return tween::Fade(t.group, 0, 1); },
        [](const Targets& t) { return t.group->alpha(); }, 0.5625f, 0.25f, 0},
-      {"sprite alpha, linear", nothing,
-       [](Targets& t) { return tween::Fade(t.sprite, 0, 1).SetEase(Ease::Linear); },
+      {"sprite alpha, linear", nothing, [](Targets& t) { return tween::Fade(t.sprite, 0, 1).SetEase(Ease::Linear); },
        [](const Targets& t) { return t.sprite->color().a; }, 0.75f, 0.5f, 0},
       {"sprite colour, linear", nothing,
-       [](Targets& t) { return tween::ColorTo(t.sprite, {1, 0, 0, 1}, 1).SetEase(Ease::Linear); },
+       [](Targets& t) {
+         return tween::ColorTo(t.sprite, {1, 0, 0, 1}, 1).SetEase(Ease::Linear);
+       },
        [](const Targets& t) { return t.sprite->color().g; }, 0.75f, 0.5f, 0},
       {"float from a fixed start, default out-quad", nothing,
-       [](Targets& t) {
-         return tween::Float(t.group, 0, 10, 1, [&t](float v) { t.value = v; });
-       },
+       [](Targets& t) { return tween::Float(t.group, 0, 10, 1, [&t](float v) { t.value = v; }); },
        [](const Targets& t) { return t.value; }, 4.375f, 7.5f, 10},
       {"float from a getter, linear", [](Targets& t) { t.value = 5; },
        [](Targets& t) {
-         return tween::To(t.group, [&t] { return t.value; }, [&t](float v) { t.value = v; }, 15, 1)
+         return tween::To(
+                    t.group, [&t] { return t.value; }, [&t](float v) { t.value = v; }, 15, 1)
              .SetEase(Ease::Linear);
        },
        [](const Targets& t) { return t.value; }, 7.5f, 10, 15},
@@ -158,10 +168,9 @@ TEST_F(TweenKinds, LoopsOfASingleTween) {
     SCOPED_TRACE(c.loops);
     Transform* t = Object()->transform();
     int steps = 0;
-    Tweener tween = tween::LocalMoveX(t, 100, 0.5f)
-                        .SetEase(Ease::Linear)
-                        .SetLoops(c.loops, c.type)
-                        .OnStepComplete([&] { ++steps; });
+    Tweener tween = tween::LocalMoveX(t, 100, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] {
+      ++steps;
+    });
     for (float x : c.samples) {
       Step(15);
       EXPECT_NEAR(t->localPosition().x, x, 1e-3f) << "frame " << frame;

@@ -46,9 +46,7 @@ TEST_F(TweenLifetime, ASequenceOutlivesAStepWhoseTargetDied) {
   GameObject* doomed = Rect("Doomed")->gameObject();
   Image* image = doomed->AddComponent<Image>();
   Sequence seq = Sequence::Create(Object("Owner"));
-  seq.Append(tween::Fade(image, 0, 0.5f))
-      .Append(tween::LocalMoveX(moved, 100, 0.5f))
-      .AppendCallback(Note("end"));
+  seq.Append(tween::Fade(image, 0, 0.5f)).Append(tween::LocalMoveX(moved, 100, 0.5f)).AppendCallback(Note("end"));
   Step(10);
   Destroy(doomed);
   Step(50);

@@ -75,13 +75,11 @@ TEST(RectTransformLayout, ThreeDimensionalRotationSeenFromTheFront) {
   struct Case {
     const char* name;
     Vec3 euler;
-    Vec2 size;        // on screen
-    bool mirroredX;   // the rectangle's left edge lands on the screen's right
+    Vec2 size;       // on screen
+    bool mirroredX;  // the rectangle's left edge lands on the screen's right
   } cases[] = {
-      {"none", {0, 0, 0}, {100, 50}, false},
-      {"z 90", {0, 0, 90}, {50, 100}, false},
-      {"y 60", {0, 60, 0}, {50, 50}, false},
-      {"y 180 faces the other way", {0, 180, 0}, {100, 50}, true},
+      {"none", {0, 0, 0}, {100, 50}, false},  {"z 90", {0, 0, 90}, {50, 100}, false},
+      {"y 60", {0, 60, 0}, {50, 50}, false},  {"y 180 faces the other way", {0, 180, 0}, {100, 50}, true},
       {"x 60", {60, 0, 0}, {100, 25}, false},
   };
   for (const auto& c : cases) {

@@ -72,7 +72,7 @@ TEST(ScrollRect, TheViewportClipsDrawingAndPresses) {
     EXPECT_EQ(cmds[0]->clipRect, Rect(340, 810, 400, 300));
   }
   EXPECT_FALSE(v.BySource("C/View")[0]->clip);  // the mask clips what is inside it only
-  f.h.TapAt({540, 860});  // entry 0, inside the view
+  f.h.TapAt({540, 860});                        // entry 0, inside the view
   EXPECT_EQ(f.clicks[0], 1);
   f.h.TapAt({540, 1200});  // entry 3 is drawn there but clipped away
   EXPECT_EQ(f.clicks[3], 0);

@@ -41,9 +41,15 @@ TEST(TextLayout, BreaksAtLineFeedsAndWrapsWords) {
       {"spaces at a break vanish", "aaa   bbb", 40, true, {"aaa", "bbb"}},
       {"a long word breaks between letters", "abcdefgh", 30, true, {"abc", "def", "gh"}},
       {"no wrapping", "aaa bbb ccc", 30, false, {"aaa bbb ccc"}},
-      {"Korean wraps at spaces", "\xEA\xB3\xA8\xEB\x93\x9C \xEB\xB8\x94\xEB\xA1\x9D", 60, true,
+      {"Korean wraps at spaces",
+       "\xEA\xB3\xA8\xEB\x93\x9C \xEB\xB8\x94\xEB\xA1\x9D",
+       60,
+       true,
        {"\xEA\xB3\xA8\xEB\x93\x9C", "\xEB\xB8\x94\xEB\xA1\x9D"}},
-      {"Japanese breaks between characters", "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86", 45, true,
+      {"Japanese breaks between characters",
+       "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86",
+       45,
+       true,
        {"\xE3\x81\x82\xE3\x81\x84", "\xE3\x81\x86"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Layout(c.text, c.width, c.wrap), c.lines) << c.name;
@@ -85,8 +91,10 @@ TEST(Text, EachLineIsOneTintedRunPlacedByTheAlignment) {
     A alignment;
     float firstX, firstTop;
   } cases[] = {
-      {A::UpperLeft, 340, 860},        {A::UpperRight, 740 - 20, 860},
-      {A::MiddleCenter, 540 - 10, 936}, {A::LowerLeft, 340, 1060 - 48},
+      {A::UpperLeft, 340, 860},
+      {A::UpperRight, 740 - 20, 860},
+      {A::MiddleCenter, 540 - 10, 936},
+      {A::LowerLeft, 340, 1060 - 48},
   };
   for (const auto& c : cases) {
     TextFixture f;

@@ -8,8 +8,8 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ModalLayer.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -127,7 +127,8 @@ class Throws : public Component, public IPointerClickHandler {
 TEST(UiScene, ABadFieldIsReportedWithFileObjectAndChoicesAndLeavesNothing) {
   Harness h;
   h.LoadScene("BadUiField");
-  EXPECT_TRUE(h.LogContains("BadUiField.scene.json: object Canvas/Gauge: field Image.imageType: unknown member \"Wavy\""))
+  EXPECT_TRUE(
+      h.LogContains("BadUiField.scene.json: object Canvas/Gauge: field Image.imageType: unknown member \"Wavy\""))
       << (h.log().empty() ? "" : h.log().front());
   EXPECT_TRUE(h.LogContains("Simple, Sliced, Filled"));
   EXPECT_EQ(GameObject::Find("Canvas"), nullptr);

@@ -17,9 +17,7 @@ using synth::WavFile;
 
 const std::string kSounds = TOWERPOP_RENDERED_SOUNDS;
 
-std::vector<std::string> MusicClips() {
-  return {"BGM/bgm_account", "BGM/bgm_title", "BGM/bgm_playa", "BGM/bgm_playb"};
-}
+std::vector<std::string> MusicClips() { return {"BGM/bgm_account", "BGM/bgm_title", "BGM/bgm_playa", "BGM/bgm_playb"}; }
 
 std::vector<std::string> SplashClips() {
   std::vector<std::string> clips;
@@ -34,10 +32,10 @@ std::vector<std::string> SplashClips() {
 std::vector<std::string> EffectClips() {
   std::vector<std::string> clips = {"SE/se_splash"};
   for (const auto& splash : SplashClips()) clips.push_back(splash);
-  for (const char* name : {"se_blk1_babble", "se_blk2_babble", "se_blk3_babble", "se_blk4_babble", "se_blk5_babble",
-                           "se_cheer", "se_shake", "se_count3", "se_count2", "se_count1", "se_countgo", "se_alert",
-                           "se_gameover", "se_select", "se_acount", "se_levelup", "se_upgrade", "se_gettitle0",
-                           "se_gettitle1"}) {
+  for (const char* name :
+       {"se_blk1_babble", "se_blk2_babble", "se_blk3_babble", "se_blk4_babble", "se_blk5_babble", "se_cheer",
+        "se_shake", "se_count3", "se_count2", "se_count1", "se_countgo", "se_alert", "se_gameover", "se_select",
+        "se_acount", "se_levelup", "se_upgrade", "se_gettitle0", "se_gettitle1"}) {
     clips.push_back(std::string("SE/") + name);
   }
   return clips;
@@ -182,7 +180,8 @@ TEST(RenderedSounds, MusicLoopsHaveNoClickAtTheSeam) {
 TEST(RenderedSounds, TheMeasuresCatchAClickAndFindAKnownPitch) {
   const int rate = 44100;
   std::vector<float> whole, cut;
-  for (int i = 0; i < rate; ++i) whole.push_back(static_cast<float>(0.3 * std::sin(2.0 * std::numbers::pi * 441.0 * i / rate)));
+  for (int i = 0; i < rate; ++i)
+    whole.push_back(static_cast<float>(0.3 * std::sin(2.0 * std::numbers::pi * 441.0 * i / rate)));
   for (int i = 0; i < rate - 25; ++i) cut.push_back(whole[static_cast<std::size_t>(i)]);  // stops mid-cycle
   EXPECT_TRUE(MeasureSeam(whole).Seamless());
   EXPECT_FALSE(MeasureSeam(cut).Seamless());

@@ -19,7 +19,8 @@ TEST(RecipeParser, ReadsAnEffect) {
   const Recipe recipe = RecipeParser::Parse(
       "# a pop\n"
       "sound peak=-2\n"
-      "voice wave=triangle notes=C5,F#5 repeat=2 every=0.1 dur=0.05 pitch=880>440 attack=0.01 vibrato=6:0.5  # comment\n",
+      "voice wave=triangle notes=C5,F#5 repeat=2 every=0.1 dur=0.05 pitch=880>440 attack=0.01 vibrato=6:0.5  # "
+      "comment\n",
       "pop.sound");
   EXPECT_EQ(recipe.kind, Recipe::Kind::Effect);
   EXPECT_DOUBLE_EQ(recipe.peakDb, -2.0);

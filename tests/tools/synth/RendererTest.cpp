@@ -39,11 +39,11 @@ TEST(Renderer, MusicMeetsItsLoudnessWithPeaksUnderTheCeiling) {
 
 TEST(Renderer, TailsPastTheLoopsEndSoundAtItsStart) {
   // One long note on the last beat; its release runs a second past the end of the loop.
-  const auto samples = Renderer::Render(
-      RecipeParser::Parse("music bpm=120 bars=1\ninstrument a wave=sine sustain=1 release=1\n"
-                          "notes a step=1 | . . . A4 |\n",
-                          "tail.sound"),
-      kRate);
+  const auto samples =
+      Renderer::Render(RecipeParser::Parse("music bpm=120 bars=1\ninstrument a wave=sine sustain=1 release=1\n"
+                                           "notes a step=1 | . . . A4 |\n",
+                                           "tail.sound"),
+                       kRate);
   const auto quarter = static_cast<std::size_t>(0.25 * kRate);
   EXPECT_GT(Peak({samples.begin(), samples.begin() + static_cast<long>(quarter)}), 0.01);
   EXPECT_EQ(Peak({samples.begin() + static_cast<long>(4 * quarter), samples.begin() + static_cast<long>(6 * quarter)}),

@@ -12,7 +12,8 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.
 
 }  // namespace
 
-std::optional<AxisAlignedQuad> AxisAlignedQuad::Match(const std::vector<SDL_Vertex>& v, const std::vector<int>& indices) {
+std::optional<AxisAlignedQuad> AxisAlignedQuad::Match(const std::vector<SDL_Vertex>& v,
+                                                      const std::vector<int>& indices) {
   if (v.size() != 4 || indices.size() != 6) return std::nullopt;
   int used[4] = {0, 0, 0, 0};
   for (int i : indices) {

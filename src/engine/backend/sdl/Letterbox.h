@@ -22,7 +22,9 @@ struct Letterbox {
 
   Vec2 ToOutput(Vec2 reference) const { return reference * scale + offset; }
   Vec2 ToReference(Vec2 output) const { return (output - offset) / scale; }
-  Rect ToOutput(const Rect& r) const { return {r.x * scale + offset.x, r.y * scale + offset.y, r.width * scale, r.height * scale}; }
+  Rect ToOutput(const Rect& r) const {
+    return {r.x * scale + offset.x, r.y * scale + offset.y, r.width * scale, r.height * scale};
+  }
   Rect reference() const { return ToOutput(Rect{0, 0, kReferenceWidth, kReferenceHeight}); }
 };
 

@@ -122,8 +122,8 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
-      out.push_back(
-          MakeEvent(T::PointerMove, 0, WindowToReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+      out.push_back(MakeEvent(T::PointerMove, 0,
+                              WindowToReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -63,8 +63,7 @@ SDL_Texture* TextureCache::Get(const DrawTexture& texture, float scale, SDL_FRec
   if (texture.kind == DrawTexture::Kind::None || texture.key.empty()) return nullptr;
   const bool text = texture.kind == DrawTexture::Kind::Text;
   int step = 0;
-  if (text)
-    step = std::max(1, static_cast<int>(std::lround(texture.fontSize * scale)));
+  if (text) step = std::max(1, static_cast<int>(std::lround(texture.fontSize * scale)));
   else if (!EndsWith(texture.key, ".png"))  // PNGs have one texture whatever the size; SVGs one per step
     step = SizeStep(static_cast<int>(std::ceil(std::max(texture.pixelWidth, texture.pixelHeight) * scale)));
   // Appended piece by piece: no temporary strings per command per frame.
@@ -127,7 +126,7 @@ SDL_Surface* TextureCache::RenderText(const std::string& text, int pixelSize) {
   if (!font) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
   return text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
-                                             : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
+                                              : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
 }
 
 void TextureCache::EndFrame() {

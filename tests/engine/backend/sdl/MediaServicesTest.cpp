@@ -15,7 +15,8 @@ TEST(TtfFontMetrics, CoversTheThreeScriptsAndScalesWithSize) {
   engine::TtfFontMetrics fonts;
   TTF_Font* font = fonts.Font(40);
   ASSERT_TRUE(font);
-  for (Uint32 c : {Uint32('A'), Uint32(0xD0C0) /* Hangul */, Uint32(0x3042) /* hiragana */, Uint32(0x30AB) /* katakana */})
+  for (Uint32 c :
+       {Uint32('A'), Uint32(0xD0C0) /* Hangul */, Uint32(0x3042) /* hiragana */, Uint32(0x30AB) /* katakana */})
     EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << std::hex << c;
   EXPECT_GT(fonts.Width("Tower", 80), 1.8f * fonts.Width("Tower", 40));
   EXPECT_GT(fonts.LineHeight(40), 30);

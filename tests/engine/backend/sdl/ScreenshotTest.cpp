@@ -78,7 +78,7 @@ TEST_F(ScreenshotTest, NineSliceKeepsItsBordersAtAnySize) {
                                    {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}));
   auto s = Shot(list);
   EXPECT_TRUE(Near(PixelAt(s.get(), 105, 805), 0, 0, 255));
-  EXPECT_TRUE(Near(PixelAt(s.get(), 115, 950), 0, 0, 255));  // left border, mid height
+  EXPECT_TRUE(Near(PixelAt(s.get(), 115, 950), 0, 0, 255));      // left border, mid height
   EXPECT_TRUE(Near(PixelAt(s.get(), 130, 950), 255, 255, 255));  // a stretched border would still be blue
   EXPECT_TRUE(Near(PixelAt(s.get(), 400, 950), 255, 255, 255));
   EXPECT_TRUE(Near(PixelAt(s.get(), 695, 1095), 0, 0, 255));
@@ -172,8 +172,9 @@ namespace {
 // the screen's size; the renderer now cuts such triangles into small pieces.
 TEST_F(ScreenshotTest, AFullScreenBackdropDrawsWhole) {
   DrawList list = List();
-  list.commands.push_back(Quad(ImageTexture(RenderFixture("halves.svg"), engine::kReferenceWidth, engine::kReferenceHeight),
-                               {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}));
+  list.commands.push_back(
+      Quad(ImageTexture(RenderFixture("halves.svg"), engine::kReferenceWidth, engine::kReferenceHeight),
+           {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}));
   auto s = Shot(list);
   EXPECT_TRUE(Near(PixelAt(s.get(), 10, 10), 255, 0, 0));
   EXPECT_TRUE(Near(PixelAt(s.get(), 530, 1910), 255, 0, 0));

@@ -9,10 +9,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
+#include "engine/backend/sdl/WindowRule.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/backend/sdl/WindowRule.h"
 #include "support/X11Close.h"
 
 namespace {
@@ -79,8 +79,8 @@ TEST(SdlWindow, ClickReachesTheGameAndClosingTheWindowQuits) {
 
   std::string xid = WindowId("Tower Pop");
   ASSERT_FALSE(xid.empty());
-  std::string click = "xdotool mousemove --window " + xid + " " + std::to_string(w / 2) + " " +
-                      std::to_string(h / 2) + " click 1";
+  std::string click =
+      "xdotool mousemove --window " + xid + " " + std::to_string(w / 2) + " " + std::to_string(h / 2) + " click 1";
   ASSERT_EQ(std::system(click.c_str()), 0);
   for (int i = 0; i < 60 && !probe->pressed; ++i) {
     app.RunFrame();
@@ -174,9 +174,14 @@ TEST(SdlWindow, TranslatesTouchKeysAndQuitIntoEngineEvents) {
   copy.type = SDL_MOUSEBUTTONDOWN;
   copy.button.which = SDL_TOUCH_MOUSEID;
   copy.button.button = SDL_BUTTON_LEFT;
-  SDL_Event pushed[] = {Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f), copy, Finger(SDL_FINGERDOWN, 78, 0.5f, 0.25f),
-                        Finger(SDL_FINGERUP, 77, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 79, 0.5f, 1.0f),
-                        Key(SDLK_ESCAPE), Key(SDLK_AC_BACK), Key(SDLK_a)};
+  SDL_Event pushed[] = {Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f),
+                        copy,
+                        Finger(SDL_FINGERDOWN, 78, 0.5f, 0.25f),
+                        Finger(SDL_FINGERUP, 77, 0.5f, 0.5f),
+                        Finger(SDL_FINGERDOWN, 79, 0.5f, 1.0f),
+                        Key(SDLK_ESCAPE),
+                        Key(SDLK_AC_BACK),
+                        Key(SDLK_a)};
   for (auto& e : pushed) SDL_PushEvent(&e);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -187,7 +192,7 @@ TEST(SdlWindow, TranslatesTouchKeysAndQuitIntoEngineEvents) {
   std::vector<std::pair<T, int>> kinds;
   for (const auto& e : events) kinds.push_back({e.type, e.pointerId});
   std::vector<std::pair<T, int>> expected = {{T::PointerDown, 1}, {T::PointerDown, 2}, {T::PointerUp, 1},
-                                             {T::PointerDown, 1}, {T::BackKey, 0},    {T::BackKey, 0},
+                                             {T::PointerDown, 1}, {T::BackKey, 0},     {T::BackKey, 0},
                                              {T::QuitRequest, 0}};
   EXPECT_EQ(kinds, expected);
   ASSERT_GE(events.size(), 2u);

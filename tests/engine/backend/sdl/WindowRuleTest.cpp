@@ -10,11 +10,11 @@ TEST(WindowRule, LargestNineBySixteenInNinetyPercentOfTheDisplay) {
   struct Case {
     int displayW, displayH, aspectW, aspectH, w, h;
   } cases[] = {
-      {1920, 1080, 9, 16, 546, 972},     // landscape desktop: height decides
-      {1280, 2160, 9, 16, 1093, 1944},   // the test display
-      {1000, 3000, 9, 16, 900, 1600},    // a narrow display: width decides
+      {1920, 1080, 9, 16, 546, 972},       // landscape desktop: height decides
+      {1280, 2160, 9, 16, 1093, 1944},     // the test display
+      {1000, 3000, 9, 16, 900, 1600},      // a narrow display: width decides
       {1920, 1080, 1080, 1920, 546, 972},  // a resolution request keeps its aspect
-      {1920, 1080, 0, 0, 546, 972},      // nonsense falls back to portrait
+      {1920, 1080, 0, 0, 546, 972},        // nonsense falls back to portrait
   };
   for (const auto& c : cases) {
     auto r = engine::WindowRule::Fit(c.displayW, c.displayH, c.aspectW, c.aspectH);
