@@ -191,6 +191,8 @@ void RoutineScheduler::ResumeFrame() {
           done = t.wait.predicate();
         } catch (const std::exception& e) {
           Log::Error(t.owner ? t.owner->path() : std::string("?"), ": wait condition: ", e.what());
+        } catch (...) {
+          Log::Error(t.owner ? t.owner->path() : std::string("?"), ": wait condition: unknown exception");
         }
         return done;
       }
