@@ -3,3 +3,8 @@
 #include "engine/io/ComponentRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(Mgr_Idle);
+
+void Mgr_Idle::OnApplicationFocus(bool focus) {
+  isFocus = focus;
+  OnAppFocus.Raise(focus);
+}
