@@ -85,8 +85,8 @@ TEST(AudioManagerTest, LoadsRestartTheMusicButTheSwitchDoesNot) {
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/audio/Mixer.h"
-#include "engine/audio/MixerAudioDevice.h"
+#include "engine/backend/media/Mixer.h"
+#include "engine/backend/media/MixerAudioDevice.h"
 #include "engine/io/TemporaryFolder.h"
 
 namespace {

@@ -58,9 +58,17 @@ const char* PhaseName(FramePhase phase) {
   }
   return "?";
 }
+
+// Routines run on the world's clock; their owners are components.
+RoutineHost RoutinesOn(const Time& time) {
+  return {[&time] { return time.timePrecise(); }, [&time] { return time.realtimePrecise(); },
+          [](const void* owner, const std::string& message) {
+            Log::Error(owner ? static_cast<const Component*>(owner)->path() : std::string("?"), ": ", message);
+          }};
+}
 }  // namespace
 
-World::World() : routines_(time_), previous_(current), id_(nextWorldId++) {
+World::World() : routines_(RoutinesOn(time_)), previous_(current), id_(nextWorldId++) {
   active_ = std::make_unique<Scene>("", -1);
   activeScene_ = active_.get();
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);

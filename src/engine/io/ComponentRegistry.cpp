@@ -20,6 +20,12 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& name)
   return it == Entries().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> ComponentRegistry::RegisteredNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Entries()) names.push_back(entry.first);
+  return names;
+}
+
 std::string ComponentRegistry::NameOf(const Component& component) {
   auto it = Names().find(std::type_index(typeid(component)));
   return it != Names().end() ? it->second : BareTypeName(typeid(component));

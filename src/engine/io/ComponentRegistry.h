@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,8 @@ class ComponentRegistry {
   }
 
   static const Entry* Find(const std::string& name);
+  // Every registered name, in order.
+  static std::vector<std::string> RegisteredNames();
   // The registered name of a component's type, or its bare C++ name.
   static std::string NameOf(const Component& component);
   template <class T>

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/backend/ImageInfo.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/render/FixedFontMetrics.h"
-#include "engine/render/ImageInfo.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
