@@ -17,7 +17,12 @@ void ExpectSigninCalls(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
 
 void ExpectPopupStack(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
   NeedArgs(a, 2, "expect popup-stack OP N");
-  std::string stack = std::to_string(Mgr_Popup::instance()->PopupStack());
+  Mgr_Popup* popup = Mgr_Popup::instance();
+  if (!popup) {
+    ctx.Fail("the popup layer is not available");
+    return;
+  }
+  std::string stack = std::to_string(popup->PopupStack());
   if (!Compare(stack, a[0], a[1])) ctx.Fail("the popup stack is " + stack);
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/TypeName.h"
 #include "engine/io/FieldSet.h"
 
 namespace engine {
@@ -70,7 +71,6 @@ class ComponentRegistry {
     auto it = Names().find(std::type_index(typeid(T)));
     return it != Names().end() ? it->second : BareTypeName(typeid(T));
   }
-  static std::string BareTypeName(const std::type_info& type);
 
  private:
   static std::map<std::string, Entry>& Entries();
