@@ -92,6 +92,8 @@ struct BrokenCase {
   const char* message;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.scene; }
+
 class BrokenSceneTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenSceneTest, IsAClearMessageNamingTheFileAndObject) {
@@ -109,11 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BadValue", "BadValue.scene.json: object A: field Probe.tag: expected text"},
         BrokenCase{"Dangling", "Dangling.scene.json: object A: field Linker.target: no object at \"A/Nope\""},
         BrokenCase{"Syntax", "Syntax.scene.json:3:"}, BrokenCase{"Missing", "no scene named \"Missing\""},
-        BrokenCase{"BadOverride", "BadOverride.scene.json: object Thing/Inner: \"active\" must be true or false"}));
+        BrokenCase{"BadOverride", "BadOverride.scene.json: object Thing/Inner: \"active\" must be true or false"}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 // Files that once took the whole game down: a number beyond a double, in a scene and
 // in the scene list, and children nested twenty thousand deep.
-TEST(BrokenSceneTest, FilesThatWouldCrashTheLoaderAreNamedErrorsAndTheGameGoesOn) {
+TEST(SceneLoadTest, FilesThatWouldCrashTheLoaderAreNamedErrorsAndTheGameGoesOn) {
   testing_support::TempDir dir;
   std::filesystem::create_directories(dir.File("Scenes"));
   auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir.File(name)) << text; };
@@ -133,7 +136,7 @@ TEST(BrokenSceneTest, FilesThatWouldCrashTheLoaderAreNamedErrorsAndTheGameGoesOn
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Deep");
 }
 
-TEST(BrokenSceneTest, ObjectsNestedBeyondTheLimitThroughPrefabsAreRefused) {
+TEST(SceneLoadTest, ObjectsNestedBeyondTheLimitThroughPrefabsAreRefused) {
   testing_support::TempDir dir;
   std::filesystem::create_directories(dir.File("Prefabs"));
   // Each prefab holds the next one five levels down: the tree grows past the limit

@@ -52,6 +52,8 @@ struct ExitCase {
   const char* output;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
 class ScenarioExitTest : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ScenarioExitTest, EndsWithTheRightCodeAndSaysWhy) {
