@@ -1,4 +1,5 @@
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/scenario/ScenarioUsageError.h"
 #include "platform/SignInService.h"
 #include "shell/Mgr_Popup.h"
 
@@ -10,13 +11,13 @@ using engine::ScenarioDriver;
 using namespace engine::scenario;
 
 void ExpectSigninCalls(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
-  NeedArgs(a, 2, "expect signin-calls OP N");
+  NeedArgs(a, 2);
   std::string calls = std::to_string(SignInService::Instance().authenticateCalls());
   if (!Compare(calls, a[0], a[1])) ctx.Fail("the sign-in service was asked " + calls + " times");
 }
 
 void ExpectPopupStack(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
-  NeedArgs(a, 2, "expect popup-stack OP N");
+  NeedArgs(a, 2);
   Mgr_Popup* popup = Mgr_Popup::instance();
   if (!popup) {
     ctx.Fail("the popup layer is not available");
