@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/scenario/ScenarioUsageError.h"
 #include "platform/SignInService.h"
 #include "shell/Mgr_BackButton.h"
 #include "shell/Mgr_Popup.h"
@@ -14,6 +15,7 @@ namespace {
 using engine::ScenarioContext;
 using engine::ScenarioDriver;
 using engine::ScenarioError;
+using engine::ScenarioUsageError;
 using namespace engine::scenario;
 using Step = Popup_Tutorial::TUTORIAL_STEP;
 
@@ -41,19 +43,19 @@ T& Shared(const engine::Ref<T>& popup, const char* name) {
 }
 
 void ExpectSigninCalls(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
-  NeedArgs(a, 2, "expect signin-calls OP N");
+  NeedArgs(a, 2);
   std::string calls = std::to_string(SignInService::Instance().authenticateCalls());
   if (!Compare(calls, a[0], a[1])) ctx.Fail("the sign-in service was asked " + calls + " times");
 }
 
 void ExpectPopupStack(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
-  NeedArgs(a, 2, "expect popup-stack OP N");
+  NeedArgs(a, 2);
   std::string stack = std::to_string(PopupLayer().PopupStack());
   if (!Compare(stack, a[0], a[1])) ctx.Fail("the popup stack is " + stack);
 }
 
 void ExpectBackDepth(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
-  NeedArgs(a, 2, "expect back-depth OP N");
+  NeedArgs(a, 2);
   Mgr_BackButton* back = Mgr_BackButton::instance();
   if (!back) throw ScenarioError("the back key's manager is not available");
   std::string depth = std::to_string(back->depth);
@@ -62,7 +64,7 @@ void ExpectBackDepth(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
 
 // A shared popup shows while any part of it is visible (they hide their children to close).
 void ExpectPopup(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
-  NeedArgs(a, 2, "expect popup NAME true|false");
+  NeedArgs(a, 2);
   bool wanted = ToBool(a[1]);
   Mgr_Popup& layer = PopupLayer();
   for (int i = 0; i < layer.gameObject()->childCount(); ++i) {
@@ -79,7 +81,7 @@ void ExpectPopup(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
 }
 
 void ExpectTutorialPage(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
-  NeedArgs(a, 1, "expect tutorial-page STEP|none");
+  NeedArgs(a, 1);
   std::optional<Step> wanted;
   if (a[0] != "none") wanted = StepNamed(a[0]);
   std::optional<Step> page = Shared(PopupLayer().tutorial, "tutorial popup").page();
@@ -89,11 +91,8 @@ void ExpectTutorialPage(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
 
 // Opens a shared popup as the game would, without actions, so scripts can try the
 // back key and the buttons on it.
-const char* const kPopupUsage =
-    "popup yesno ALL|YES_ONLY \"MESSAGE\" | tutorial STEP | notice BIG|SMALL \"MESSAGE\" SPRITE";
-
 void OpenPopup(ScenarioContext&, const ScenarioDriver::Args& a) {
-  if (a.empty()) throw ScenarioError(std::string("usage: ") + kPopupUsage);
+  if (a.empty()) throw ScenarioUsageError();
   Mgr_Popup& layer = PopupLayer();
   if (a[0] == "yesno" && a.size() == 3 && (a[1] == "ALL" || a[1] == "YES_ONLY")) {
     auto type = a[1] == "ALL" ? Popup_Yesno::POPUPTYPE::ALL : Popup_Yesno::POPUPTYPE::YES_ONLY;
@@ -106,7 +105,7 @@ void OpenPopup(ScenarioContext&, const ScenarioDriver::Args& a) {
     auto type = a[1] == "BIG" ? Popup_Tutorial::IMAGETYPE::BIG : Popup_Tutorial::IMAGETYPE::SMALL;
     Shared(layer.tutorial, "tutorial popup").Notice(type, a[2], sprite);
   } else {
-    throw ScenarioError(std::string("usage: ") + kPopupUsage);
+    throw ScenarioUsageError();
   }
 }
 
@@ -116,7 +115,8 @@ const bool registered = [] {
   ScenarioDriver::RegisterCommand("expect back-depth", "expect back-depth OP N", ExpectBackDepth);
   ScenarioDriver::RegisterCommand("expect popup", "expect popup NAME true|false", ExpectPopup);
   ScenarioDriver::RegisterCommand("expect tutorial-page", "expect tutorial-page STEP|none", ExpectTutorialPage);
-  ScenarioDriver::RegisterCommand("popup", kPopupUsage, OpenPopup);
+  ScenarioDriver::RegisterCommand(
+      "popup", "popup yesno ALL|YES_ONLY \"MESSAGE\" | tutorial STEP | notice BIG|SMALL \"MESSAGE\" SPRITE", OpenPopup);
   return true;
 }();
 
