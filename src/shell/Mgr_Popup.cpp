@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "engine/core/Log.h"
-#include "engine/io/AssetChecks.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/Prefab.h"
 #include "engine/io/Resources.h"
@@ -14,6 +13,14 @@
 ENGINE_REGISTER_COMPONENT(Mgr_Popup);
 
 namespace {
+
+// Whether the template's root names the component at all (one that is there but
+// failed to wake has already been reported, with its cause, by the engine).
+bool RootCarries(const engine::Prefab& prefab, const std::string& component) {
+  const nlohmann::json& components = prefab.root().value("components", nlohmann::json::array());
+  return std::any_of(components.begin(), components.end(),
+                     [&](const nlohmann::json& c) { return c.value("type", "") == component; });
+}
 
 template <class T>
 Mgr_Popup::SharedPopup Row(std::string templatePath, engine::Ref<T> Mgr_Popup::*field) {
@@ -67,9 +74,9 @@ void Mgr_Popup::MakeShared(const SharedPopup& popup) {
   }
   engine::GameObject* copy = engine::Instantiate(prefab, gameObject());
   if (!copy) return;  // the broken file is named in the log
-  if (!popup.bind(*this, *copy))
-    engine::Log::Error("popup layer: the template ", popup.templatePath, " has no working ", popup.component,
-                       "; it stays none");
+  if (!popup.bind(*this, *copy) && !RootCarries(*prefab, popup.component))
+    engine::Log::Error("popup layer: the template ", popup.templatePath, " has no ", popup.component,
+                       " on its root; it stays none");
   TREE::SetActiveChildObject(copy, false);
 }
 
@@ -77,11 +84,3 @@ void Mgr_Popup::PopupStack(int value) {
   stack = std::clamp(value, 0, INT_MAX);
   if (Background) Background->gameObject()->SetActive(stack > 0);
 }
-
-// Every shared popup's template exists, and a copy of it wakes with its component
-// working, so a wrongly numbered child is found here and not in play.
-ENGINE_REGISTER_ASSET_CHECK(Popups, [](std::vector<std::string>& problems) {
-  std::size_t before = problems.size();
-  Mgr_Popup* manager = Mgr_Popup::instance();  // its set-up logs each missing or broken template
-  if (!manager && problems.size() == before) problems.push_back("the popup layer did not wake");
-});

@@ -57,22 +57,35 @@ TEST(MgrPopupTest, TheStackNeverGoesBelowZeroAndTheBackgroundFollowsIt) {
   }
 }
 
-// A missing template and one whose component cannot wake are each named; the
-// popup reads as none and the others are still made.
+// A missing template, one without its component and one whose component cannot
+// wake are each named once; the popup reads as none and the others are still made.
 TEST(MgrPopupTest, AMissingOrBrokenTemplateIsNamedAndReadsAsNone) {
-  testing_support::TempDir assets;
-  std::filesystem::create_directories(assets.path() + "/Prefabs");
-  std::ofstream(assets.path() + "/Prefabs/Popup_Yesno.prefab.json")
-      << R"({"name": "Popup_Yesno", "components": [{"type": "RectTransform"}, {"type": "Popup_Yesno"}]})";
-  Harness h{assets.path()};
-  Mgr_Popup* popup = Mgr_Popup::instance();
-  ASSERT_NE(popup, nullptr);
-  EXPECT_FALSE(popup->tutorial);
-  EXPECT_FALSE(popup->yesno);
-  EXPECT_TRUE(h.LogContains("the template Prefabs/Popup_Tutorial is missing; Popup_Tutorial stays none"));
-  EXPECT_TRUE(h.LogContains("the template Prefabs/Popup_Yesno has no working Popup_Yesno"));
-  popup->PopupStack(1);
-  EXPECT_TRUE(popup->Background->gameObject()->activeSelf());
+  struct Case {
+    const char* name;
+    const char* yesno;  // the dialog's template, or none
+    const char* message;
+  } cases[] = {
+      {"missing", nullptr, "the template Prefabs/Popup_Yesno is missing; Popup_Yesno stays none"},
+      {"without its component", R"({"name": "Popup_Yesno", "components": [{"type": "RectTransform"}]})",
+       "the template Prefabs/Popup_Yesno has no Popup_Yesno on its root; it stays none"},
+      {"its numbered children missing",
+       R"({"name": "Popup_Yesno", "components": [{"type": "RectTransform"}, {"type": "Popup_Yesno"}]})",
+       "Popup_Yesno: Awake: no child is numbered 2; Popup_Yesno is disabled"},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir assets;
+    std::filesystem::create_directories(assets.path() + "/Prefabs");
+    if (c.yesno) std::ofstream(assets.path() + "/Prefabs/Popup_Yesno.prefab.json") << c.yesno;
+    Harness h{assets.path()};
+    Mgr_Popup* popup = Mgr_Popup::instance();
+    ASSERT_NE(popup, nullptr) << c.name;
+    EXPECT_FALSE(popup->tutorial) << c.name;
+    EXPECT_FALSE(popup->yesno) << c.name;
+    EXPECT_TRUE(h.LogContains("the template Prefabs/Popup_Tutorial is missing; Popup_Tutorial stays none")) << c.name;
+    EXPECT_TRUE(h.LogContains(c.message)) << c.name;
+    popup->PopupStack(1);
+    EXPECT_TRUE(popup->Background->gameObject()->activeSelf()) << c.name;
+  }
 }
 
 }  // namespace
