@@ -100,6 +100,12 @@ class GlobalData {
       LANG_BTN_NEXT = 76,
       LANG_BTN_CLOSE = 77,
       LANG_BTN_OK = 78,
+      LANG_TAB_SKILL = 79,
+      LANG_SHOP_SOLDOUT = 80,
+      LANG_OPTION_MUSIC = 81,
+      LANG_OPTION_SOUND = 82,
+      LANG_OPTION_TIP = 83,
+      LANG_OPTION_STORE = 84,
     };
     static constexpr ID Floor_Name_Head = ID::LANG_FLOOR_NAME_001;
     static constexpr ID Skill_Info_Head = ID::LANG_FLOOR_SKILL_001;
