@@ -1,5 +1,7 @@
 #include "panels/Mgr_Shop.h"
 
+#include <stdexcept>
+
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/Resources.h"
 #include "engine/tween/Ease.h"
@@ -28,14 +30,16 @@ void Mgr_Shop::Init() {
   skillTab_ = dic_toggles[TOGGLES::SKILL]->onValueChanged.Subscribe([this](bool ison) { OnSkillTab(ison); });
   SkillArea = dic_root[ROOT::SKILLS]->RequireComponent<engine::ScrollRect>().content();
   if (!SkillArea) throw std::runtime_error(dic_root[ROOT::SKILLS]->path() + ": the scroll view has no content");
-  floorLevel_ =
-      GlobalData::DataTable::OnFloorLevelChange.Subscribe([this](int no, int lv) { OnFloorLevelChange(no, lv); });
   _currentTab = TOGGLES::SKILL;
   ShowSkills(true);
   rtr->anchoredPosition({rtr->anchoredPosition().x, HiddenY()});
   MakeEntries();
   ShowSkills(false);
   BuildOpenSequence();
+  // Last, so that a set-up that failed part way never hears of a level change: a
+  // floor's level-up would otherwise refresh a half-made list.
+  floorLevel_ =
+      GlobalData::DataTable::OnFloorLevelChange.Subscribe([this](int no, int lv) { OnFloorLevelChange(no, lv); });
   isinit = true;
 }
 
