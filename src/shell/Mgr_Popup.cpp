@@ -35,6 +35,11 @@ void Mgr_Popup::OnInitialize() {
     yesno = copy->GetComponent<Popup_Yesno>();
     TREE::SetActiveChildObject(copy, false);
   }
+  if (engine::GameObject* copy =
+          engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/Popup_Ad"), gameObject())) {
+    Ad = copy->GetComponent<Popup_Ad>();
+    TREE::SetActiveChildObject(copy, false);
+  }
 }
 
 void Mgr_Popup::PopupStack(int value) {

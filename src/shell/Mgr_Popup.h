@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "shell/MonoSingleton.h"
+#include "shell/Popup_Ad.h"
 #include "shell/Popup_Yesno.h"
 
 // Owns the popup layer: a canvas above every scene and a dimmed full-screen
@@ -16,6 +17,7 @@ class Mgr_Popup : public MonoSingleton<Mgr_Popup> {
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::Image> Background;
   Popup_Yesno* yesno = nullptr;
+  engine::Ref<Popup_Ad> Ad;
 
   int PopupStack() const { return stack; }
   void PopupStack(int value);
