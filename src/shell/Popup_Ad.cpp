@@ -33,17 +33,16 @@ void Popup_Ad::Awake() {
 // The watch button's action (a video, then the reward and `callback`) arrives
 // with the video service; until a video is ready the button cannot be pressed.
 void Popup_Ad::Open(TYPE type, const BigInteger& offline_gain, std::function<void()> /*callback*/) {
-  Mgr_Popup* popup = Mgr_Popup::instance();
-  popup->PopupStack(popup->PopupStack() + 1);
+  if (Mgr_Popup* popup = Mgr_Popup::instance()) popup->PopupStack(popup->PopupStack() + 1);
   TREE::SetActiveChildObject(gameObject(), true);
   TREE::SetActiveChildObject(dic_root[YES], false);
   TREE::SetActiveChildObject(dic_root[NO], false);
   dic_Yes[static_cast<int>(type)]->SetActive(true);
   dic_No[static_cast<int>(type)]->SetActive(true);
   Mgr_Admob* admob = Mgr_Admob::instance();
-  if (admob->isLoaded()) Btn_Yes_Enable();
+  if (admob && admob->isLoaded()) Btn_Yes_Enable();
   else Btn_Yes_Disable();
-  adLoaded_ = admob->OnAdLoaded.Subscribe([this](bool isloaded) { OnAdLoaded(isloaded); });
+  if (admob) adLoaded_ = admob->OnAdLoaded.Subscribe([this](bool isloaded) { OnAdLoaded(isloaded); });
   if (type == TYPE::OFFLINE_IDLE) {
     Coin->text(Util::numberFormat(offline_gain));
     Msg->text(Lang::Text(Lang::ID::LANG_OFFLINE_GOLD));
@@ -54,8 +53,7 @@ void Popup_Ad::Open(TYPE type, const BigInteger& offline_gain, std::function<voi
 void Popup_Ad::Close() {
   adLoaded_.Reset();
   TREE::SetActiveChildObject(gameObject(), false);
-  Mgr_Popup* popup = Mgr_Popup::instance();
-  popup->PopupStack(popup->PopupStack() - 1);
+  if (Mgr_Popup* popup = Mgr_Popup::instance()) popup->PopupStack(popup->PopupStack() - 1);
 }
 
 void Popup_Ad::OnAdLoaded(bool isloaded) {
@@ -78,7 +76,7 @@ void Popup_Ad::Btn_Yes_Enable() {
 // The popup closes before the action runs, so an action that opens another popup
 // finds this one counted out.
 void Popup_Ad::OnYes() {
-  Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_SELECT);
+  if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
   Close();
   auto run = std::move(Callback);
   Callback = nullptr;
@@ -86,6 +84,6 @@ void Popup_Ad::OnYes() {
 }
 
 void Popup_Ad::OnNo() {
-  Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_SELECT);
+  if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
   Close();
 }

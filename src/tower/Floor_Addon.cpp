@@ -69,7 +69,8 @@ void Floor_Addon::Init(int _floor) {
 }
 
 void Floor_Addon::UpdateData(int newbuild) {
-  img_panel->sprite(Mgr_Floor_Addon::instance()->Panels.at(static_cast<std::size_t>(floor - 1)));
+  if (Mgr_Floor_Addon* manager = Mgr_Floor_Addon::instance())
+    img_panel->sprite(manager->Panels.at(static_cast<std::size_t>(floor - 1)));
   txt_name->text(Lang::Text(Lang::Offset(Lang::Floor_Name_Head, floor - 1)));
   bool built = GlobalData::UserData::CurrentFloor() >= floor;
   if (!built) group->alpha(0);
@@ -158,7 +159,7 @@ BigInteger Floor_Addon::Timerproc(int Cycle) {
     CurGainCost = info().floor_cost_gain() * Cycle;
   }
   Resources::Coin(Resources::Coin() + Util::BigMultiply(CurGainCost, GlobalData::SkillTable::BonusCoinMultipiler()));
-  Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_GOLD_GAIN);
+  if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_GOLD_GAIN);
   // Draining raises the gauge event again, inside the OnChangeGauge that may have
   // called this: that nested call finds no whole cycle left and only redraws.
   Drain(Cycle);
@@ -196,7 +197,7 @@ void Floor_Addon::LevelUp() {
     Resources::Coin(Resources::Coin() - record.floor_cost_next());
     record.floor_level(record.floor_level() + 1);
   }
-  Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_LEVEL_UP);
+  if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_LEVEL_UP);
   if (auto* effect = dic_root[No(ROOT::LVUPEFFECT)]->GetComponent<ImageAnim>()) effect->Run();
   UpdateData(-1);
 }

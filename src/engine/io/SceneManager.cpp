@@ -65,20 +65,30 @@ bool Request(const std::string& name, int frames) {
   return true;
 }
 
+const std::string* NameAt(int buildIndex) {
+  const auto& list = SceneManager::sceneList();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
+    Log::Error("no scene with build index ", buildIndex);
+    return nullptr;
+  }
+  return &list[buildIndex];
+}
+
 }  // namespace
 
 bool SceneManager::LoadScene(const std::string& name) { return Request(name, 0); }
 
 bool SceneManager::LoadScene(int buildIndex) {
-  const auto& list = sceneList();
-  if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
-    Log::Error("no scene with build index ", buildIndex);
-    return false;
-  }
-  return LoadScene(list[buildIndex]);
+  const std::string* name = NameAt(buildIndex);
+  return name && LoadScene(*name);
 }
 
 bool SceneManager::LoadSceneAsync(const std::string& name) { return Request(name, 1); }
+
+bool SceneManager::LoadSceneAsync(int buildIndex) {
+  const std::string* name = NameAt(buildIndex);
+  return name && LoadSceneAsync(*name);
+}
 
 Scene* SceneManager::GetActiveScene() { return World::Current().activeScene(); }
 

@@ -61,14 +61,26 @@ TEST(SceneLoadTest, LoadReplacesAtTheEndOfTheFrameAndKeepsSurvivors) {
   EXPECT_EQ(engine::GameObject::Find("__Keeper"), keeper);
 }
 
-TEST(SceneLoadTest, AsyncLoadLandsAFrameLater) {
+TEST(SceneLoadTest, AsyncLoadLandsAFrameLaterByNameOrBuildIndex) {
+  for (bool byIndex : {false, true}) {
+    Harness h;
+    h.LoadScene("Lifecycle");
+    EXPECT_TRUE(byIndex ? engine::SceneManager::LoadSceneAsync(0) : engine::SceneManager::LoadSceneAsync("Empty"));
+    h.Frames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Lifecycle") << byIndex;
+    h.Frames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Empty") << byIndex;
+  }
+}
+
+TEST(SceneLoadTest, ABuildIndexOutsideTheListIsLoggedAndLoadsNothing) {
   Harness h;
   h.LoadScene("Lifecycle");
-  engine::SceneManager::LoadSceneAsync("Empty");
-  h.Frames(1);
+  EXPECT_FALSE(engine::SceneManager::LoadSceneAsync(2));
+  EXPECT_FALSE(engine::SceneManager::LoadScene(-1));
+  EXPECT_TRUE(h.LogContains("no scene with build index 2"));
+  h.Frames(2);
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Lifecycle");
-  h.Frames(1);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Empty");
 }
 
 struct BrokenCase {
