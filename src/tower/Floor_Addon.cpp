@@ -1,6 +1,8 @@
 #include "tower/Floor_Addon.h"
 
 #include <array>
+#include <climits>
+#include <cmath>
 
 #include "data/Util.h"
 #include "engine/core/Random.h"
@@ -133,14 +135,21 @@ void Floor_Addon::OnChangeGauge() {
   img_gauge->fillAmount(info().floor_gauge() / CycleTime());
 }
 
-// A gauge exactly at the cycle time holds no whole cycle yet.
+// How often the cycle time can be taken from the gauge while more than a cycle
+// remains: a gauge exactly at the cycle time holds no whole cycle yet. Counted in
+// one step, not by repeated subtraction, which hours away on a 1 s floor would
+// make tens of thousands of steps long (and a gauge past 2^24 s, where a float
+// no longer changes by 1, endless). Below that both count the same, since taking
+// a whole number of seconds from such a float gauge is exact.
 BigInteger Floor_Addon::Calculate() {
-  float g = info().floor_gauge();
-  const float T = CycleTime();
+  const double over = static_cast<double>(info().floor_gauge()) - CycleTime();
   int Cycle = 0;
-  while (g > T) {
-    g -= T;
-    ++Cycle;
+  if (over > 0) {
+    const double T = CycleTime();
+    double q = std::ceil(over / T);
+    while (q * T < over) ++q;
+    while (q > 1 && (q - 1) * T >= over) --q;
+    Cycle = q >= INT_MAX ? INT_MAX : static_cast<int>(q);
   }
   return Timerproc(Cycle);
 }

@@ -81,6 +81,30 @@ TEST(FloorAddonTest, WholeCyclesArePaidAndTheRestKept) {
   }
 }
 
+// The count taken away one cycle at a time, in the gauge's own float arithmetic.
+int CyclesBySubtraction(float g, float T) {
+  int cycles = 0;
+  while (g > T) {
+    g -= T;
+    ++cycles;
+  }
+  return cycles;
+}
+
+TEST(FloorAddonTest, LongAbsencesCountTheCyclesRepeatedSubtractionCounts) {
+  Tower t;
+  const float gauges[] = {0.5f, 20, 20.02f, 59.99f, 60, 60.02f, 150, 3599.98f, 71999.99f, 72000, 72000.02f, 72030};
+  for (int n : {3, 4, 6}) {  // cycles of 10, 20 and 60 s
+    const float T = static_cast<float>(TowerScene::record(n).floor_cost_gaintimer());
+    const BigInteger yield = TowerScene::record(n).floor_cost_gain();
+    for (float g : gauges) {
+      TowerScene::record(n).floor_gauge(0);  // drawn empty, so setting the gauge pays nothing
+      TowerScene::record(n).floor_gauge(g);
+      EXPECT_EQ(t.floor(n)->Calculate(), yield * CyclesBySubtraction(g, T)) << "floor " << n << ", gauge " << g;
+    }
+  }
+}
+
 TEST(FloorAddonTest, AGaugePaysOnlyAtTheChangeAfterItWasDrawnFull) {
   Tower t;
   auto& gauge = TowerScene::record(2);

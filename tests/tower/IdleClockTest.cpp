@@ -8,6 +8,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "shell/Mgr_Idle.h"
 #include "shell/Mgr_Popup.h"
+#include "tower/Mgr_Floor_Addon.h"
 #include "tower/TowerScene.h"
 
 using testing_support::TowerScene;
@@ -88,6 +89,20 @@ TEST(IdleClockTest, TheMainScreenPaysTheTimeAwayAndOffersItAgainAfterTenMinutes)
     }
     EXPECT_EQ(t.h.LogContains("offline gold: " + Util::numberFormat(c.base)), c.away > 600) << c.name;
   }
+}
+
+TEST(IdleClockTest, TheCheckPaysEveryFloorInOneCommit) {
+  TowerScene t;
+  t.Open(6);
+  t.StopClock();
+  for (int kind = 0; kind < 5; ++kind) Block::Count(kind, 99);
+  for (int n = 1; n <= 6; ++n) TowerScene::record(n).floor_gauge(72000);
+  engine::PrefsCounts before = engine::PlayerPrefs::Counts();
+  Mgr_Floor_Addon::instance()->CheckIdlePopup(false);
+  engine::PrefsCounts after = engine::PlayerPrefs::Counts();
+  EXPECT_EQ(after.commits - before.commits, 1u);
+  EXPECT_EQ(after.writes - before.writes, 495u + 6u) << "every block taken, and the gold once a floor";
+  for (int kind = 0; kind < 5; ++kind) EXPECT_EQ(Block::Count(kind), 0);
 }
 
 TEST(IdleClockTest, TwentyOneHoursAwayPayWhatTwentyPay) {
