@@ -5,9 +5,12 @@
 namespace {
 
 struct ParseCase {
+  const char* what;
   const char* text;
   bool valid;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class DateTimeParseTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -19,14 +22,18 @@ TEST_P(DateTimeParseTest, AcceptsOnlyTheStoredShape) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DateTimeParseTest,
-    ::testing::Values(ParseCase{"2026-12-23 07:28:27", true}, ParseCase{"2024-02-29 23:59:59", true},
-                      ParseCase{"2023-02-29 00:00:00", false}, ParseCase{"2026-13-01 00:00:00", false},
-                      ParseCase{"2026-12-23 24:00:00", false}, ParseCase{"2026-12-23T07:28:27", false},
-                      ParseCase{"2026-12-23 07:28", false}, ParseCase{"", false},
-                      ParseCase{"abcd-ef-gh ij:kl:mn", false}, ParseCase{" 2026-12-23 07:28:2", false}),
-    [](const auto& info) { return "Text" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Texts, DateTimeParseTest,
+                         ::testing::Values(ParseCase{"AnOrdinaryTime", "2026-12-23 07:28:27", true},
+                                           ParseCase{"LeapDay", "2024-02-29 23:59:59", true},
+                                           ParseCase{"LeapDayOfACommonYear", "2023-02-29 00:00:00", false},
+                                           ParseCase{"ThirteenthMonth", "2026-13-01 00:00:00", false},
+                                           ParseCase{"HourTwentyFour", "2026-12-23 24:00:00", false},
+                                           ParseCase{"LetterBetweenDateAndTime", "2026-12-23T07:28:27", false},
+                                           ParseCase{"NoSeconds", "2026-12-23 07:28", false},
+                                           ParseCase{"Empty", "", false},
+                                           ParseCase{"LettersForDigits", "abcd-ef-gh ij:kl:mn", false},
+                                           ParseCase{"LeadingSpaceAndOneSecondsDigit", " 2026-12-23 07:28:2", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(DateTimeTest, ElapsedTimeIsThePlainDifferenceAcrossDaysAndYears) {
   auto a = engine::DateTime::FromCivil(2026, 12, 31, 23, 50, 0);
