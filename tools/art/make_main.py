@@ -156,7 +156,7 @@ def floors():
         write(f"Main/003_Floors/floor_{i + 1}.svg", FW, FH, storey_shell(defs, *theme, props()), defs)
 
 
-def placeholder():
+def placeholder_body():
     body = [path(f"M30,{FH-10} V70 M{FW-30},{FH-10} V70", stroke=INK, sw=16), path(f"M30,{FH-10} V70 M{FW-30},{FH-10} V70", stroke=P["wood"], sw=9)]
     for y in (70, 180):
         body += [rect(20, y, FW - 40, 26, r=10, fill=P["wood"], stroke=INK, sw=6)]
@@ -171,12 +171,14 @@ def placeholder():
     body += [rect(360, 200, 70, 56, r=8, fill=P["orange"], stroke=INK, sw=5), rect(440, 214, 90, 42, r=8, fill=P["blue_lt"], stroke=INK, sw=5),
              path("M560,256 L600,196 L640,256 Z", fill=P["orange"], stroke=INK, sw=5),
              path("M572,236 H628", stroke="#FFFFFF", sw=6)]
-    write("Main/003_Floors/floor_placeholder.svg", FW, FH, body)
+    return body
 
 
-def ground():
-    defs = Defs()
-    gw, gh = 1080, 420
+def placeholder():
+    write("Main/003_Floors/floor_placeholder.svg", FW, FH, placeholder_body())
+
+
+def ground_body(defs, gw=1080, gh=420):
     grass = defs.linear([(0, P["grass"]), (1, P["grass_dk"])])
     soil = defs.linear([(0, "#B97A45"), (1, "#8A542B")])
     body = [rect(-10, 90, gw + 20, gh, fill=soil, stroke=INK, sw=7),
@@ -186,11 +188,15 @@ def ground():
     body.append(path(f"M340,40 Q{gw/2},28 740,40 L800,150 Q{gw/2},130 280,150 Z", fill=P["stone"], stroke=INK, sw=6))
     for x in (70, 180, 900, 1010):
         body.append(flower(x, 60, P["pink"] if x % 2 else P["yellow"]))
-    write("Main/004_Ground/ground.svg", gw, gh, body, defs)
+    return body
 
 
-def character(female):
-    cw, ch = 200, 320
+def ground():
+    defs = Defs()
+    write("Main/004_Ground/ground.svg", 1080, 420, ground_body(defs), defs)
+
+
+def character_body(female):
     skin, hair = "#FFD7B5", ("#8A4B2A" if not female else "#4A2E6B")
     shirt = P["red"] if female else P["blue"]
     body = [ellipse(100, 308, 60, 10, fill=INK, opacity=0.2)]
@@ -214,7 +220,11 @@ def character(female):
              circle(80, 104, 2.5, fill="#FFFFFF"), circle(124, 104, 2.5, fill="#FFFFFF"),
              path("M86,132 Q100,146 114,132", stroke=INK, sw=5),
              ellipse(62, 128, 10, 6, fill=P["pink"], opacity=0.6), ellipse(138, 128, 10, 6, fill=P["pink"], opacity=0.6)]
-    write(f"Main/005_Characters/{'female' if female else 'male'}.svg", cw, ch, body)
+    return body
+
+
+def character(female):
+    write(f"Main/005_Characters/{'female' if female else 'male'}.svg", 200, 320, character_body(female))
 
 
 # Visitor walk: (left leg swing, right leg swing, body bob) in px
