@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,47 +32,56 @@ struct Box {
   int x0, y0, x1, y1;  // screen pixels of the 1080 x 1920 reference, top left origin
 };
 
-// Where the templates place their parts.
-constexpr Box kTutorialPanel{70, 310, 1010, 1630};
-constexpr Box kTutorialPicture{130, 413, 950, 1027};
-constexpr Box kNoticeIcon{400, 580, 680, 860};
-constexpr Box kTutorialMessage{130, 1040, 950, 1340};
-constexpr Box kTutorialCaption{320, 1395, 760, 1545};
-constexpr Box kDialogPanel{100, 660, 980, 1260};
-constexpr Box kDialogMessage{160, 750, 920, 1050};
-constexpr Box kDialogYes{180, 1080, 520, 1220};
-constexpr Box kDialogNo{560, 1080, 900, 1220};
+// Where each template places its parts.
+struct Layout {
+  Box panel, message;
+  std::vector<Box> captions;   // outlined white labels
+  std::optional<Box> art;      // a picture or icon that covers its box
+  std::optional<bool> titled;  // the tutorial popup: whether its red ribbon shows over the panel's top edge
+};
 
-enum class Look { Dialog, Page, PageWithoutTitle, Notice };
+const Layout kDialog{{100, 660, 980, 1260}, {160, 750, 920, 1050}, {{180, 1080, 520, 1220}, {560, 1080, 900, 1220}}};
+const Layout kPage{
+    {70, 310, 1010, 1630}, {130, 1040, 950, 1340}, {{320, 1395, 760, 1545}}, Box{130, 413, 950, 1027}, true};
+Layout Untitled(Layout l) {
+  l.titled = false;
+  return l;
+}
+Layout WithArt(Layout l, Box art) {
+  l.art = art;
+  return l;
+}
+const Layout kNotice = WithArt(Untitled(kPage), {400, 580, 680, 860});
+// The offline offer; its watch button may be greyed until a video is ready, so only
+// the other caption is probed.
+const Layout kOffer{{100, 530, 980, 1350}, {170, 910, 910, 1110}, {{560, 1150, 900, 1290}}};
 
 struct Shot {
   std::string name;
   std::function<void(Mgr_Popup&)> open;
-  Look look;
+  Layout layout;
 };
 
 std::vector<Shot> Shots() {
-  std::vector<Shot> shots{{"Yesno",
-                           [](Mgr_Popup& p) {
-                             p.yesno->OpenYesNo(
-                                 Popup_Yesno::POPUPTYPE::ALL,
-                                 GlobalData::LanguageTable::Text(GlobalData::LanguageTable::ID::LANG_BUILD_COMPLETE));
-                           },
-                           Look::Dialog}};
+  using Lang = GlobalData::LanguageTable;
+  std::vector<Shot> shots{
+      {"Yesno",
+       [](Mgr_Popup& p) { p.yesno->OpenYesNo(Popup_Yesno::POPUPTYPE::ALL, Lang::Text(Lang::ID::LANG_BUILD_COMPLETE)); },
+       kDialog},
+      {"Offer", [](Mgr_Popup& p) { p.Ad->Open(Popup_Ad::TYPE::OFFLINE_IDLE, BigInteger("123456789"), {}); }, kOffer},
+      {"Notice",
+       [](Mgr_Popup& p) {
+         p.tutorial->Notice(Popup_Tutorial::IMAGETYPE::SMALL, Lang::Text(Lang::ID::LANG_SKILL_UNLOCK),
+                            engine::Resources::Load<engine::Sprite>("Main/002_SkillIcons/skill_05"));
+       },
+       kNotice}};
   const char* names[] = {"MAIN_00",  "MAIN_01", "MAIN_02", "MAIN_03", "MAIN_04", "BUILD_00", "BUILD_01",
                          "BUILD_02", "GAME_00", "GAME_01", "GAME_02", "GAME_03", "GAME_04",  "BUILD_COMPLETE"};
   for (int i = 0; i < Popup_Tutorial::kStepCount; ++i) {
     auto step = static_cast<Step>(i);
     shots.push_back({names[i], [step](Mgr_Popup& p) { p.tutorial->Tutorial(step); },
-                     step == Step::BUILD_COMPLETE ? Look::PageWithoutTitle : Look::Page});
+                     step == Step::BUILD_COMPLETE ? Untitled(kPage) : kPage});
   }
-  shots.push_back({"Notice",
-                   [](Mgr_Popup& p) {
-                     using Lang = GlobalData::LanguageTable;
-                     p.tutorial->Notice(Popup_Tutorial::IMAGETYPE::SMALL, Lang::Text(Lang::ID::LANG_SKILL_UNLOCK),
-                                        engine::Resources::Load<engine::Sprite>("Main/002_SkillIcons/skill_05"));
-                   },
-                   Look::Notice});
   return shots;
 }
 
@@ -153,33 +163,23 @@ TEST_P(PopupScreenshotTest, DimsTheSceneAndDrawsThePanelWithItsPictureAndTexts) 
         << before.g << " " << before.b;
   }
 
-  bool dialog = c.shot.look == Look::Dialog;
-  Box panel = dialog ? kDialogPanel : kTutorialPanel;
-  Box message = dialog ? kDialogMessage : kTutorialMessage;
+  const Layout& l = c.shot.layout;
   // The panel: its orange band down the left side and its cream face.
-  EXPECT_TRUE(IsBandOrange(PixelAt(shot.get(), panel.x0 + 20, (panel.y0 + panel.y1) / 2)));
-  EXPECT_TRUE(IsCream(PixelAt(shot.get(), panel.x0 + 60, panel.y1 - 70)));
+  EXPECT_TRUE(IsBandOrange(PixelAt(shot.get(), l.panel.x0 + 20, (l.panel.y0 + l.panel.y1) / 2)));
+  EXPECT_TRUE(IsCream(PixelAt(shot.get(), l.panel.x0 + 60, l.panel.y1 - 70)));
 
   // The message: ink in several lines' worth, all of it inside the message's box
   // (a line too wide for the panel would reach past it).
-  Box wide{panel.x0 + 50, message.y0, panel.x1 - 50, message.y1};  // inside the face's own outline
+  Box wide{l.panel.x0 + 50, l.message.y0, l.panel.x1 - 50, l.message.y1};  // inside the face's own outline
   Box ink = InkBounds(shot.get(), wide);
-  EXPECT_GT(Count(shot.get(), message, IsInk, 1), 400);
-  EXPECT_GE(ink.x0, message.x0);
-  EXPECT_LE(ink.x1, message.x1);
+  EXPECT_GT(Count(shot.get(), l.message, IsInk, 1), 400);
+  EXPECT_GE(ink.x0, l.message.x0);
+  EXPECT_LE(ink.x1, l.message.x1);
 
-  if (dialog) {
-    EXPECT_GT(Count(shot.get(), kDialogYes, IsWhite, 1), 150);  // the outlined captions
-    EXPECT_GT(Count(shot.get(), kDialogNo, IsWhite, 1), 150);
-    return;
-  }
-  EXPECT_GT(Count(shot.get(), kTutorialCaption, IsWhite, 1), 150);
+  for (const Box& caption : l.captions) EXPECT_GT(Count(shot.get(), caption, IsWhite, 1), 150);
   // The picture, or the notice's icon, fills its box with art, not the bare face.
-  Box art = c.shot.look == Look::Notice ? kNoticeIcon : kTutorialPicture;
-  EXPECT_LT(Count(shot.get(), art, IsCream, 4), Samples(art, 4) / 3);
-  // The red title ribbon over the panel's top edge, only on tutorial pages.
-  bool titled = c.shot.look == Look::Page;
-  EXPECT_EQ(Count(shot.get(), {290, 300, 360, 340}, IsRibbonRed) > 200, titled);
+  if (l.art) EXPECT_LT(Count(shot.get(), *l.art, IsCream, 4), Samples(*l.art, 4) / 3);
+  if (l.titled) EXPECT_EQ(Count(shot.get(), {290, 300, 360, 340}, IsRibbonRed) > 200, *l.titled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupScreenshotTest, ::testing::ValuesIn(Cases()), [](const auto& info) {
