@@ -276,9 +276,11 @@ class GlobalData {
         static int Count(ID id) { return Count(static_cast<int>(id)); }
         static void Count(int index, int value);
         static void Count(ID id, int value) { Count(static_cast<int>(id), value); }
-        static void Add(int index, int value) { Count(index, Count(index) + value); }
+        // Add and Sub work in 64 bits before the count is held to 0..99, so no
+        // amount overflows.
+        static void Add(int index, int value);
         static void Add(ID id, int value) { Add(static_cast<int>(id), value); }
-        static void Sub(int index, int value) { Count(index, Count(index) - value); }
+        static void Sub(int index, int value);
         static void Sub(ID id, int value) { Sub(static_cast<int>(id), value); }
         static int Cost(int index);
         static int Cost(ID id) { return Cost(static_cast<int>(id)); }

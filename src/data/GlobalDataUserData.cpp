@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "data/GlobalData.h"
@@ -112,6 +113,14 @@ void GlobalData::UserData::Resources::Block::Count(int index, int value) {
   CheckBlockIndex(index);
   PlayerPrefs::SetInt(BlockNames[index], std::clamp(value, 0, 99));
   if (!OnChangeBlock.empty()) OnChangeBlock.Raise(index);
+}
+
+void GlobalData::UserData::Resources::Block::Add(int index, int value) {
+  Count(index, static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Count(index)} + value, 0, 99)));
+}
+
+void GlobalData::UserData::Resources::Block::Sub(int index, int value) {
+  Count(index, static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Count(index)} - value, 0, 99)));
 }
 
 int GlobalData::UserData::Resources::Block::Cost(int index) {

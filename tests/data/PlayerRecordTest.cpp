@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "data/GlobalData.h"
@@ -49,6 +50,8 @@ struct ClampCase {
   int stored;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
 class RecordClampTest : public PlayerRecordTest, public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(RecordClampTest, StoresTheClampedValue) {
@@ -66,6 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   Block::Add(Block::ID::A, 150);
                                 },
                                 "Block_A", 99},
+                      ClampCase{"AddIntMaxIs99WithoutOverflow",
+                                [] {
+                                  Block::Count(Block::ID::A, 10);
+                                  Block::Add(Block::ID::A, INT_MAX);
+                                },
+                                "Block_A", 99},
+                      ClampCase{"SubIntMinIs99WithoutOverflow",
+                                [] {
+                                  Block::Count(Block::ID::B, 10);
+                                  Block::Sub(Block::ID::B, INT_MIN);
+                                },
+                                "Block_B", 99},
                       ClampCase{"SubBelowZeroIsZero",
                                 [] {
                                   Block::Count(Block::ID::C, 3);

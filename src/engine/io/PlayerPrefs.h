@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/io/PrefValue.h"
+#include "engine/io/PrefsCounts.h"
 
 namespace engine {
 
@@ -36,6 +37,8 @@ class PlayerPrefs {
   static std::optional<PrefValue> Get(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  // Reads, writes and commits of the open store since it was opened.
+  static PrefsCounts Counts();
 
   // Raised when a change has reached the file: after each write outside a batch,
   // and when the outermost batch commits. A platform whose files need saving
@@ -61,6 +64,8 @@ class PlayerPrefs {
 
  private:
   static PrefsStore& Store();
+  // The stored value of `key`, counted as a read.
+  static const PrefValue* Read(const std::string& key);
   static void Replace(std::unique_ptr<PrefsStore> store);
   static std::uint64_t Generation();
 };

@@ -37,6 +37,7 @@ const PrefValue* PrefsStore::Find(const std::string& key) const {
 }
 
 void PrefsStore::Put(const std::string& key, PrefValue value) {
+  CountWrite();
   Remember(key);
   bool written = WriteFile([&](PrefsDatabase& db) { db.Put(key, value); });
   values_[key] = std::move(value);
@@ -44,6 +45,7 @@ void PrefsStore::Put(const std::string& key, PrefValue value) {
 }
 
 void PrefsStore::Delete(const std::string& key) {
+  CountWrite();
   Remember(key);
   bool written = WriteFile([&](PrefsDatabase& db) { db.Delete(key); });
   values_.erase(key);
@@ -51,6 +53,7 @@ void PrefsStore::Delete(const std::string& key) {
 }
 
 void PrefsStore::DeleteAll() {
+  CountWrite();
   for (const auto& entry : values_) Remember(entry.first);
   bool written = WriteFile([](PrefsDatabase& db) { db.DeleteAll(); });
   values_.clear();
@@ -69,11 +72,17 @@ void PrefsStore::EndBatch(bool commit) {
   if (commit) {
     bool written = WriteFile([](PrefsDatabase& db) { db.ReleaseSavepoint(); });
     HandToOuterBatch(undo);
+    if (undo_.empty()) ++counts_.commits;
     WroteOutsideBatch(written);
   } else {
     WriteFile([](PrefsDatabase& db) { db.RollbackSavepoint(); });
     Restore(undo);
   }
+}
+
+void PrefsStore::CountWrite() {
+  ++counts_.writes;
+  if (undo_.empty()) ++counts_.commits;
 }
 
 void PrefsStore::Remember(const std::string& key) {

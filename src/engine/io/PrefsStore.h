@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/PrefValue.h"
+#include "engine/io/PrefsCounts.h"
 #include "engine/io/PrefsDatabase.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ class PrefsStore {
   void BeginBatch();
   void EndBatch(bool commit);
 
+  const PrefsCounts& counts() const { return counts_; }
+  void CountRead() { ++counts_.reads; }
+
   // Called when a change has reached the file: after each write outside a batch, and
   // when the outermost batch commits.
   void OnCommit(std::function<void()> committed) { committed_ = std::move(committed); }
@@ -46,6 +50,7 @@ class PrefsStore {
   explicit PrefsStore(std::string name) : name_(std::move(name)) {}
 
   void Remember(const std::string& key);
+  void CountWrite();
   void Restore(const Undo& undo);
   void HandToOuterBatch(const Undo& undo);
   // True when the write reached the file.
@@ -58,6 +63,7 @@ class PrefsStore {
   std::unique_ptr<PrefsDatabase> db_;
   std::unordered_map<std::string, PrefValue> values_;
   std::vector<Undo> undo_;  // one per open batch, innermost last
+  PrefsCounts counts_;
   std::function<void()> committed_;
 };
 

@@ -19,6 +19,7 @@ class SceneManager {
   static bool LoadScene(int buildIndex);
   // Replaces it at the end of the next frame (the load "runs in the background").
   static bool LoadSceneAsync(const std::string& name);
+  static bool LoadSceneAsync(int buildIndex);
   static Scene* GetActiveScene();
   static bool loadPending();
 
