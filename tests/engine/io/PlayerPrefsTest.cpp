@@ -278,7 +278,6 @@ TEST_F(PlayerPrefsTest, CountsReadsWritesAndCommitsSinceItOpened) {
   EXPECT_EQ(PlayerPrefs::Counts().writes, 0u);
 }
 
-
 // A platform that copies the file elsewhere (the browser's storage) copies it when
 // told, so each announcement must come after the file has the change, and only then.
 TEST_F(PlayerPrefsTest, ACommitIsAnnouncedOnceTheFileHasIt) {
