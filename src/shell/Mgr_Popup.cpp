@@ -37,6 +37,7 @@ const std::vector<Mgr_Popup::SharedPopup>& Mgr_Popup::SharedPopups() {
   static const std::vector<SharedPopup> rows{
       Row("Prefabs/Popup_Tutorial", &Mgr_Popup::tutorial),
       Row("Prefabs/Popup_Yesno", &Mgr_Popup::yesno),
+      Row("Prefabs/Popup_Ad", &Mgr_Popup::Ad),
   };
   return rows;
 }

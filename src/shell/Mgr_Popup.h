@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "shell/MonoSingleton.h"
+#include "shell/Popup_Ad.h"
 #include "shell/Popup_Tutorial.h"
 #include "shell/Popup_Yesno.h"
 
@@ -32,6 +33,7 @@ class Mgr_Popup : public MonoSingleton<Mgr_Popup> {
   engine::Ref<engine::Image> Background;
   engine::Ref<Popup_Tutorial> tutorial;
   engine::Ref<Popup_Yesno> yesno;
+  engine::Ref<Popup_Ad> Ad;
 
   int PopupStack() const { return stack; }
   void PopupStack(int value);

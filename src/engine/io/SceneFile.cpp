@@ -26,12 +26,16 @@ SceneFile::BuildObserver& Observer() {
   return observer;
 }
 
+void NoteBuilt(const std::string& file) {
+  if (Observer()) Observer()(file);
+}
+
 // Marks a file as being built while it lives.
 class Building {
  public:
   explicit Building(const std::string& file) {
     BuildStack().push_back(file);
-    if (Observer()) Observer()(file);
+    NoteBuilt(file);
   }
   ~Building() { BuildStack().pop_back(); }
   Building(const Building&) = delete;
@@ -159,7 +163,7 @@ GameObject* SceneFile::BuildObject(const nlohmann::json& j, GameObject* parent, 
     std::string path = j["prefab"].get<std::string>();
     if (!Resources::Exists<Prefab>(path)) ctx.Fail("no prefab at \"" + path + "\"");
     auto prefab = Resources::Load<Prefab>(path);
-    if (Observer()) Observer()(prefab->file());
+    NoteBuilt(prefab->file());
     LoadContext inner(prefab->file());
     object = BuildObject(prefab->root(), parent, inner, {depth.prefabs + 1, depth.objects});
     inner.roots() = {object};

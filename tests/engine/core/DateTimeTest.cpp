@@ -45,4 +45,12 @@ TEST(DateTimeTest, ElapsedTimeIsThePlainDifferenceAcrossDaysAndYears) {
   EXPECT_LT(a, b);
 }
 
+TEST(DateTimeTest, WholeSecondsDropsTheFractionAlsoBefore1970) {
+  auto a = engine::DateTime::FromCivil(2026, 12, 31, 23, 59, 59.75);
+  EXPECT_EQ(a.WholeSeconds(), engine::DateTime::FromCivil(2026, 12, 31, 23, 59, 59));
+  auto early = engine::DateTime::FromCivil(1969, 12, 31, 23, 59, 59.5);
+  EXPECT_EQ(early.WholeSeconds().ToString(), "1969-12-31 23:59:59");
+  EXPECT_DOUBLE_EQ(early.SecondsSince(early.WholeSeconds()), 0.5);
+}
+
 }  // namespace

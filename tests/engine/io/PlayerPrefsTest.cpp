@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -248,6 +249,65 @@ TEST_F(PlayerPrefsTest, TheFileSeesABatchOnlyWhenTheOutermostScopeCloses) {
   EXPECT_EQ(other.Rows(), 2);
   PlayerPrefs::SetInt("c", 3);
   EXPECT_EQ(other.Rows(), 3);  // a single write is committed before it returns
+}
+
+TEST_F(PlayerPrefsTest, CountsReadsWritesAndCommitsSinceItOpened) {
+  PlayerPrefs::SetInt("a", 1);  // a commit of its own
+  {
+    PlayerPrefs::Batch outer;
+    {
+      PlayerPrefs::Batch inner;
+      PlayerPrefs::SetInt("a", 2);
+      PlayerPrefs::GetInt("a");
+    }
+    PlayerPrefs::SetString("b", "x");
+    PlayerPrefs::GetString("b");
+    PlayerPrefs::HasKey("c");
+  }  // one commit for the three writes
+  try {
+    PlayerPrefs::Batch abandoned;
+    PlayerPrefs::DeleteKey("a");
+    throw std::runtime_error("no gold");
+  } catch (const std::runtime_error&) {
+  }
+  engine::PrefsCounts counts = PlayerPrefs::Counts();
+  EXPECT_EQ(counts.reads, 3u);
+  EXPECT_EQ(counts.writes, 4u);
+  EXPECT_EQ(counts.commits, 2u);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::Counts().writes, 0u);
+}
+
+// A platform that copies the file elsewhere (the browser's storage) copies it when
+// told, so each announcement must come after the file has the change, and only then.
+TEST_F(PlayerPrefsTest, ACommitIsAnnouncedOnceTheFileHasIt) {
+  RawDatabase other(File());
+  std::vector<int> rowsSeen;
+  engine::Subscription s = PlayerPrefs::OnCommit.Subscribe([&] { rowsSeen.push_back(other.Rows()); });
+  PlayerPrefs::SetInt("a", 1);
+  {
+    PlayerPrefs::Batch outer;
+    {
+      PlayerPrefs::Batch inner;
+      PlayerPrefs::SetInt("b", 2);
+    }
+    PlayerPrefs::SetInt("c", 3);
+  }
+  try {
+    PlayerPrefs::Batch abandoned;
+    PlayerPrefs::SetInt("d", 4);
+    throw std::runtime_error("the action failed");
+  } catch (const std::runtime_error&) {
+  }
+  PlayerPrefs::DeleteKey("a");
+  EXPECT_EQ(rowsSeen, (std::vector<int>{1, 3, 2}));
+
+  other.Exec("BEGIN IMMEDIATE");  // a write that fails is not announced
+  PlayerPrefs::SetInt("e", 5);
+  other.Exec("ROLLBACK");
+  PlayerPrefs::OpenInMemory();  // nor is a store with no file
+  PlayerPrefs::SetInt("f", 6);
+  EXPECT_EQ(rowsSeen.size(), 3u);
 }
 
 TEST_F(PlayerPrefsTest, ClosingTheStoreInsideABatchSavesNoneOfIt) {
