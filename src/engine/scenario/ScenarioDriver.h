@@ -43,6 +43,8 @@ bool ToBool(const std::string& word);
 // integers, anything else as text.
 bool Compare(const std::string& a, const std::string& op, const std::string& b);
 void NeedArgs(const ScenarioDriver::Args& args, std::size_t count, const std::string& usage);
+// `$NAME` stands for the value a `let` kept; any other word for itself.
+std::string Substitute(ScenarioContext& ctx, const std::string& word);
 }  // namespace scenario
 
 }  // namespace engine

@@ -20,13 +20,6 @@ std::optional<std::string> RecordText(const std::string& key) {
   return std::string("(unreadable)");
 }
 
-std::string Substitute(ScenarioContext& ctx, const std::string& word) {
-  if (word.size() < 2 || word[0] != '$') return word;
-  auto it = ctx.variables().find(word.substr(1));
-  if (it == ctx.variables().end()) throw ScenarioError("no variable " + word + " (set it with let)");
-  return it->second;
-}
-
 void RecordSet(ScenarioContext&, const Args& a) {
   if (a.size() != 4 || a[0] != "set") throw ScenarioError("usage: record set KEY int|string VALUE");
   if (a[2] == "int") PlayerPrefs::SetInt(a[1], ToInt(a[3]));

@@ -111,11 +111,12 @@ TEST(ScenarioDriverTest, LetKeepsARecordOrTheTextOnScreenForLaterExpectations) {
   });
   const char* script =
       "add-label\nrecord set Coin string 42\nlet shown text Panel\nlet kept record Coin\n"
-      "expect record Coin == $shown\nexpect record Coin == $kept\nrecord set Coin string 7\n"
+      "expect record Coin == $shown\nexpect text Panel == $kept\nrecord set Coin string 7\n"
       "expect record Coin == $shown\n";
   ScriptRun r = RunScript(script);
   EXPECT_EQ(r.code, 1) << r.output;
   EXPECT_NE(r.output.find("line 8: FAILED: record Coin is 7, not == 42"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("line 6"), std::string::npos) << r.output;
   EXPECT_EQ(RunScript("let n text Panel\n").code, 2);
   EXPECT_EQ(RunScript("let n screen Panel\n").code, 2);
 }
