@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/DrawListRenderer.h"
-#include "engine/backend/sdl/TtfFontMetrics.h"
+#include "engine/backend/media/DrawListRenderer.h"
+#include "engine/backend/media/TtfFontMetrics.h"
 
 namespace {
 

@@ -35,4 +35,4 @@ endforeach()
 add_custom_target(towerpop_sounds ALL DEPENDS ${RENDERED_SOUNDS})
 
 # The mixer opens at the clips' rate, so that loading them does not resample (docs/sounds.md).
-target_compile_definitions(towerpop_engine PUBLIC TOWERPOP_SOUND_RATE=${TOWERPOP_SOUND_RATE})
+target_compile_definitions(towerpop_backend_media PRIVATE TOWERPOP_SOUND_RATE=${TOWERPOP_SOUND_RATE})

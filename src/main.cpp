@@ -1,3 +1,3 @@
-#include "shell/Launcher.h"
+#include "launch/Launcher.h"
 
 int main(int argc, char** argv) { return Launcher::Main(argc, argv); }

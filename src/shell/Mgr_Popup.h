@@ -15,7 +15,7 @@ class Mgr_Popup : public MonoSingleton<Mgr_Popup> {
 
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::Image> Background;
-  Popup_Yesno* yesno = nullptr;
+  engine::Ref<Popup_Yesno> yesno;
 
   int PopupStack() const { return stack; }
   void PopupStack(int value);

@@ -15,7 +15,7 @@ namespace {
 struct DialogFixture {
   Harness h{Harness::GameAssets()};
   Mgr_Popup* popup = Mgr_Popup::instance();
-  Popup_Yesno* dialog = popup->yesno;
+  Popup_Yesno* dialog = popup->yesno.get();
   Mgr_BackButton* back = Mgr_BackButton::instance();
   int yes = 0, no = 0;
 

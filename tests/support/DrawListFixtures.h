@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/render/DrawList.h"
+#include "engine/backend/DrawList.h"
 
 namespace testing_support {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/backend/DrawList.h"
 
 namespace testing_support {
 

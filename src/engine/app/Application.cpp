@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/backend/AudioDevice.h"
+#include "engine/backend/FontMetrics.h"
+#include "engine/backend/ImageInfo.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SceneManager.h"
-#include "engine/render/FontMetrics.h"
-#include "engine/render/ImageInfo.h"
 
 namespace engine {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/app/ApplicationConfig.h"
 #include "engine/app/Input.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/DrawList.h"
 #include "engine/core/World.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/app/InputEvent.h"
 #include "engine/app/Touch.h"
+#include "engine/backend/InputEvent.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/backend/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/io/ComponentRegistry.h"
 

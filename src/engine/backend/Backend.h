@@ -1,9 +1,10 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/app/InputEvent.h"
-#include "engine/render/DrawList.h"
+#include "engine/backend/DrawList.h"
+#include "engine/backend/InputEvent.h"
 
 namespace engine {
 
@@ -11,8 +12,14 @@ class AudioDevice;
 class FontMetrics;
 class ImageInfo;
 
-// Everything a platform must provide to run the engine. The engine drives one frame
-// at a time and never blocks inside it; a desktop loop calls Pace between frames.
+// Everything a platform must provide to run the engine; the types it speaks in
+// (input events, the draw list, the audio device, font and image measurement) sit
+// beside this header. The engine drives one frame at a time and never blocks
+// inside it; a desktop loop calls Pace between frames.
+//
+// The first four duties every backend has. The others have a default that says in
+// the log, the first time it is asked, that this backend does not provide it, and
+// what the engine does instead; a new backend starts from this list.
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -24,23 +31,35 @@ class Backend {
   virtual void PollEvents(std::vector<InputEvent>& out) = 0;
   // Draws a finished frame.
   virtual void Present(const DrawList& list) = 0;
-  // Waits until the next frame is due (desktop only; never called inside a frame).
-  virtual void Pace(int targetFrameRate) { (void)targetFrameRate; }
-
-  // A windowed size request from the game; full screen chosen by the player stays.
-  virtual void SetResolution(int width, int height, bool fullscreen) {
-    (void)width;
-    (void)height;
-    (void)fullscreen;
-  }
+  // Opens a web page in the player's browser (a simulated one records it).
   virtual void OpenURL(const std::string& url) = 0;
+
+  // Waits until the next frame is due (desktop only; never called inside a frame).
+  virtual void Pace(int targetFrameRate);
+  // A windowed size request from the game; full screen chosen by the player stays.
+  virtual void SetResolution(int width, int height, bool fullscreen);
   // The window system's focus at start-up (a window without a manager keeps it).
   virtual bool initialFocus() const { return true; }
 
-  // Resource measurement and sound, filled in by the backend (null: not available).
-  virtual FontMetrics* fonts() { return nullptr; }
-  virtual ImageInfo* images() { return nullptr; }
-  virtual AudioDevice* audio() { return nullptr; }
+  // Measures text in the game's font; without it text is laid out with fixed metrics.
+  virtual FontMetrics* fonts();
+  // Natural sizes of image files; without it sprites load with no size.
+  virtual ImageInfo* images();
+  // Plays sound; without it the game is silent.
+  virtual AudioDevice* audio();
+  // Renders `list` offscreen at the reference size and saves it as PNG; false
+  // (logged) when it cannot.
+  virtual bool SaveScreenshot(const DrawList& list, const std::string& file);
+  // The platform's folder for this player's data (the settings store), created when
+  // missing; empty when there is none.
+  virtual std::string PlayerDataFolder();
+
+ protected:
+  // Logs, once per duty, that this backend lacks it and what happens instead.
+  void Lacks(const std::string& duty, const std::string& instead);
+
+ private:
+  std::set<std::string> told_;
 };
 
 }  // namespace engine

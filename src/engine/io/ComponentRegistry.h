@@ -3,9 +3,11 @@
 #include <map>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/TypeName.h"
 #include "engine/io/FieldSet.h"
 
 namespace engine {
@@ -60,6 +62,8 @@ class ComponentRegistry {
   }
 
   static const Entry* Find(const std::string& name);
+  // Every registered name, in order.
+  static std::vector<std::string> RegisteredNames();
   // The registered name of a component's type, or its bare C++ name.
   static std::string NameOf(const Component& component);
   template <class T>
@@ -67,7 +71,6 @@ class ComponentRegistry {
     auto it = Names().find(std::type_index(typeid(T)));
     return it != Names().end() ? it->second : BareTypeName(typeid(T));
   }
-  static std::string BareTypeName(const std::type_info& type);
 
  private:
   static std::map<std::string, Entry>& Entries();

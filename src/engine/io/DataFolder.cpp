@@ -1,6 +1,5 @@
 #include "engine/io/DataFolder.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -56,17 +55,6 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
-std::optional<std::string> PlatformFolder() {
-  char* found = SDL_GetPrefPath("TowerPop", "TowerPop");
-  if (!found) {
-    Log::Error("there is no folder for the player's data (", SDL_GetError(), ")");
-    return std::nullopt;
-  }
-  std::string folder = found;
-  SDL_free(found);
-  return folder;
-}
-
 }  // namespace
 
 std::string& DataFolder::Folder() {
@@ -77,16 +65,18 @@ std::string& DataFolder::Folder() {
 const std::string& DataFolder::path() { return Folder(); }
 
 bool DataFolder::Choose(const std::string& dir) {
-  std::optional<std::string> folder = dir.empty() ? PlatformFolder() : dir;
-  if (!folder) return false;
+  if (dir.empty()) {
+    Log::Error("there is no folder for the player's data");
+    return false;
+  }
   std::error_code createError, checkError;
-  fs::create_directories(*folder, createError);
-  if (!fs::is_directory(*folder, checkError)) {
-    Log::Error(*folder, ": cannot be used as the data folder (",
+  fs::create_directories(dir, createError);
+  if (!fs::is_directory(dir, checkError)) {
+    Log::Error(dir, ": cannot be used as the data folder (",
                createError ? createError.message() : std::string("it is not a folder"), ")");
     return false;
   }
-  std::string chosen = fs::path(*folder).lexically_normal().string();
+  std::string chosen = fs::path(dir).lexically_normal().string();
   if (chosen.size() > 1 && chosen.back() == '/') chosen.pop_back();
   Folder() = chosen;
   return true;

@@ -9,8 +9,8 @@ namespace engine {
 // with a path separator or ".." is refused, so nothing reaches outside the folder.
 class DataFolder {
  public:
-  // Uses `dir` (the --data-dir option), or when it is empty the platform's folder
-  // for this game, creating it when missing. False, logged, when there is none.
+  // Uses `dir` (the --data-dir option, or the backend's folder for the player's
+  // data), creating it when missing. False, logged, when it is empty or unusable.
   static bool Choose(const std::string& dir);
   // The chosen folder, empty before Choose succeeds.
   static const std::string& path();

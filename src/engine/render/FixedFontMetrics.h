@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/FontMetrics.h"
+#include "engine/backend/FontMetrics.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backend/ImageInfo.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetError.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SceneFile.h"
-#include "engine/render/ImageInfo.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

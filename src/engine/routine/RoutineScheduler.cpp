@@ -1,16 +1,13 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
-
-#include "engine/core/Component.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include <stdexcept>
 
 namespace engine {
 
 struct RoutineScheduler::Task {
   RoutineId id;
-  Component* owner = nullptr;
+  const void* owner = nullptr;
   Routine top;
   coro::coroutine_handle<> leaf;
   bool waiting = false;
@@ -29,10 +26,10 @@ RoutineScheduler::Task* currentTask = nullptr;
 RoutineScheduler* currentScheduler = nullptr;
 }  // namespace
 
-RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {}
+RoutineScheduler::RoutineScheduler(RoutineHost host) : host_(std::move(host)) {}
 RoutineScheduler::~RoutineScheduler() = default;
 
-RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
+RoutineId RoutineScheduler::Start(const void* owner, Routine routine) {
   if (!routine.valid()) return {};
   auto task = std::make_unique<Task>();
   task->id = RoutineId{nextId_++};
@@ -65,9 +62,9 @@ void RoutineScheduler::Resume(Task& task) {
       try {
         std::rethrow_exception(error);
       } catch (const std::exception& e) {
-        Log::Error(task.owner ? task.owner->path() : std::string("?"), ": routine: ", e.what());
+        Report(task, std::string("routine: ") + e.what());
       } catch (...) {
-        Log::Error(task.owner ? task.owner->path() : std::string("?"), ": routine: unknown exception");
+        Report(task, "routine: unknown exception");
       }
     }
     Finish(task);
@@ -84,23 +81,25 @@ void RoutineScheduler::Finish(Task& task) {
   if (!task.running) task.top = Routine();
 }
 
+void RoutineScheduler::Report(const Task& task, const std::string& message) const {
+  if (host_.report) host_.report(task.owner, message);
+}
+
 void RoutineScheduler::SuspendCurrent(coro::coroutine_handle<> leaf, WaitRequest request) {
   Task* task = currentTask;
-  if (!task) {
-    Log::Error("a wait was awaited outside a running routine");
-    return;
-  }
+  // Only a started routine reaches a wait: a routine runs when a component starts it.
+  if (!task) throw std::logic_error("a wait was awaited outside a running routine");
   RoutineScheduler& self = *currentScheduler;
   task->leaf = leaf;
   task->waiting = true;
   task->wait = std::move(request);
   switch (task->wait.kind) {
     case WaitRequest::Kind::ScaledSeconds:
-      task->until = self.time_.timePrecise() + task->wait.seconds;
+      task->until = self.host_.scaledNow() + task->wait.seconds;
       task->stamp = self.framePass_;
       break;
     case WaitRequest::Kind::RealSeconds:
-      task->until = self.time_.realtimePrecise() + task->wait.seconds;
+      task->until = self.host_.realNow() + task->wait.seconds;
       task->stamp = self.framePass_;
       break;
     case WaitRequest::Kind::FixedStep:
@@ -130,7 +129,7 @@ void RoutineScheduler::Stop(RoutineId id) {
   Finish(*t);
 }
 
-void RoutineScheduler::StopAll(const Component* owner) {
+void RoutineScheduler::StopAll(const void* owner) {
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
     Task& t = *tasks_[i];
     if (t.owner != owner || t.finished) continue;
@@ -174,8 +173,8 @@ void RoutineScheduler::ResumeFixedStep() {
 
 void RoutineScheduler::ResumeFrame() {
   ++framePass_;
-  const double now = time_.timePrecise();
-  const double real = time_.realtimePrecise();
+  const double now = host_.scaledNow();
+  const double real = host_.realNow();
   ResumeWhere([&](Task& t) {
     if (t.stamp >= framePass_) return false;
     switch (t.wait.kind) {
@@ -190,7 +189,9 @@ void RoutineScheduler::ResumeFrame() {
         try {
           done = t.wait.predicate();
         } catch (const std::exception& e) {
-          Log::Error(t.owner ? t.owner->path() : std::string("?"), ": wait condition: ", e.what());
+          Report(t, std::string("wait condition: ") + e.what());
+        } catch (...) {
+          Report(t, "wait condition: unknown exception");
         }
         return done;
       }

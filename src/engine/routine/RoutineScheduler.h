@@ -1,16 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/WaitRequest.h"
 
 namespace engine {
-
-class Component;
-class Time;
 
 // Identifies a started routine, for StopCoroutine and for waking a signal wait.
 struct RoutineId {
@@ -19,16 +17,25 @@ struct RoutineId {
   bool operator==(const RoutineId&) const = default;
 };
 
+// What a scheduler takes from the world it runs in: its two clocks, in seconds, and
+// where a failed routine is reported. Routines know their owner only as an address
+// (a component), so this module needs nothing of the object tree.
+struct RoutineHost {
+  std::function<double()> scaledNow;
+  std::function<double()> realNow;
+  std::function<void(const void* owner, const std::string& message)> report;
+};
+
 // Runs the routines started on components and resumes each one when its wait is
 // over. Routines are resumed in the order they were started.
 class RoutineScheduler {
  public:
-  explicit RoutineScheduler(const Time& time);
+  explicit RoutineScheduler(RoutineHost host);
   ~RoutineScheduler();
 
-  RoutineId Start(Component* owner, Routine routine);
+  RoutineId Start(const void* owner, Routine routine);
   void Stop(RoutineId id);
-  void StopAll(const Component* owner);
+  void StopAll(const void* owner);
   std::size_t count() const;
 
   // Called by the wait awaitables from inside a running routine.
@@ -52,7 +59,9 @@ class RoutineScheduler {
   template <class Ready>
   void ResumeWhere(Ready ready);
 
-  const Time& time_;
+  void Report(const Task& task, const std::string& message) const;
+
+  RoutineHost host_;
   std::vector<std::unique_ptr<Task>> tasks_;
   std::uint64_t nextId_ = 1;
   std::uint64_t fixedStep_ = 0;

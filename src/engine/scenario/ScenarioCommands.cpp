@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "engine/backend/sdl/Screenshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -148,7 +147,7 @@ void PrintScene(ScenarioContext& ctx, const Args& a) {
 // The last drawn frame, rendered offscreen as the window would show it.
 void ScreenshotCommand(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 1, "screenshot FILE");
-  if (!Screenshot::Save(ctx.app().lastDrawList(), ctx.backend().ttfFonts(), a[0]))
+  if (!ctx.backend().SaveScreenshot(ctx.app().lastDrawList(), a[0]))
     throw ScenarioError("cannot write the screenshot " + a[0]);
 }
 

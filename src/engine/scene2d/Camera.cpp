@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/backend/DrawList.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ComponentRegistry.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/DrawList.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

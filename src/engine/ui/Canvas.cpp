@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/backend/DrawList.h"
 #include "engine/io/ComponentRegistry.h"
-#include "engine/render/DrawList.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

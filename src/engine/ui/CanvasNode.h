@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/backend/DrawList.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/app/InputEvent.h"
+#include "engine/backend/InputEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/PointerEventData.h"

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/backend/DrawList.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/DrawList.h"
 #include "engine/ui/CanvasNode.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/TextLayout.h"
 
-#include "engine/render/FontMetrics.h"
+#include "engine/backend/FontMetrics.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 #include "engine/io/DataFolder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
@@ -58,7 +57,7 @@ TEST_F(DataFolderTest, AReplacementThatFailsKeepsWhatWasThere) {
   EXPECT_EQ(DataFolder::Read("locked"), "old");
 }
 
-TEST_F(DataFolderTest, TheFolderIsCreatedOrTakenFromThePlatform) {
+TEST_F(DataFolderTest, TheFolderIsCreatedAndMustBeNamed) {
   std::string nested = dir.File("a/b");
   ASSERT_TRUE(DataFolder::Choose(nested + "/"));
   EXPECT_EQ(DataFolder::path(), nested);
@@ -69,11 +68,10 @@ TEST_F(DataFolderTest, TheFolderIsCreatedOrTakenFromThePlatform) {
   EXPECT_FALSE(DataFolder::Choose(dir.File("a/b/file")));
   EXPECT_TRUE(log.Contains({dir.File("a/b/file"), "cannot be used as the data folder"}));
 
-  setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
-  ASSERT_TRUE(DataFolder::Choose(""));
-  unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(DataFolder::path(), dir.File("TowerPop/TowerPop"));
-  EXPECT_TRUE(fs::is_directory(DataFolder::path()));
+  log.Clear();
+  EXPECT_FALSE(DataFolder::Choose(""));
+  EXPECT_TRUE(log.Contains({"there is no folder for the player's data"}));
+  EXPECT_EQ(DataFolder::path(), nested);
 }
 
 }  // namespace

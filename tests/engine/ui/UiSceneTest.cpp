@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/backend/ImageInfo.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/render/FixedFontMetrics.h"
-#include "engine/render/ImageInfo.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -143,7 +143,7 @@ TEST(UiScene, AFailingPressHandlerIsLoggedWithItsPathAndTheFrameGoesOn) {
   rt->gameObject()->AddComponent<Throws>();
   h.Frames(1);
   h.TapAt({540, 960});
-  EXPECT_TRUE(h.LogContains("C/Bad: OnPointerClick: no child 4"));
+  EXPECT_TRUE(h.LogContains("C/Bad: Throws: OnPointerClick: no child 4"));
   h.Frames(1);
   EXPECT_FALSE(h.app().lastDrawList().commands.empty());
 }

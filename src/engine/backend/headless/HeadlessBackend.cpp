@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/backend/media/PlayerFolder.h"
+#include "engine/backend/media/Screenshot.h"
 #include "engine/core/WallClock.h"
 
 namespace engine {
@@ -39,5 +41,11 @@ void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
 }
 
 void HeadlessBackend::Present(const DrawList& list) { (void)list; }
+
+bool HeadlessBackend::SaveScreenshot(const DrawList& list, const std::string& file) {
+  return Screenshot::Save(list, fonts_, file);
+}
+
+std::string HeadlessBackend::PlayerDataFolder() { return PlayerFolder::Find(); }
 
 }  // namespace engine

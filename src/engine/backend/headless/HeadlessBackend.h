@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/backend/Backend.h"
-#include "engine/backend/sdl/SdlImageInfo.h"
-#include "engine/backend/sdl/TtfFontMetrics.h"
+#include "engine/backend/headless/HeadlessAudioDevice.h"
+#include "engine/backend/media/SdlImageInfo.h"
+#include "engine/backend/media/TtfFontMetrics.h"
 #include "engine/core/DateTime.h"
 
 namespace engine {
@@ -15,8 +15,8 @@ namespace engine {
 // No window: every frame lasts exactly `frameTime` simulated seconds and nothing
 // sleeps, so 700 simulated seconds take as long as the frames take to compute.
 // Tests and scripts queue the input a player would make. Text and images are
-// measured with the window's own libraries (they need no display), and sound keeps
-// its state in simulated time.
+// measured, and screenshots drawn, with the window's own libraries (they need no
+// display), and sound keeps its state in simulated time.
 class HeadlessBackend : public Backend {
  public:
   // The wall clock starts at the host's time and moves with the simulated frames.
@@ -32,7 +32,8 @@ class HeadlessBackend : public Backend {
   FontMetrics* fonts() override { return &fonts_; }
   ImageInfo* images() override { return &images_; }
   AudioDevice* audio() override { return &audio_; }
-  TtfFontMetrics& ttfFonts() { return fonts_; }
+  bool SaveScreenshot(const DrawList& list, const std::string& file) override;
+  std::string PlayerDataFolder() override;
   HeadlessAudioDevice& headlessAudio() { return audio_; }
 
   void Queue(InputEvent event) { queued_.push_back(event); }

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/backend/media/PlayerFolder.h"
+#include "engine/backend/media/Screenshot.h"
 #include "engine/backend/sdl/WindowRule.h"
 #include "engine/core/Log.h"
 
@@ -225,5 +227,13 @@ void SdlBackend::SetResolution(int width, int height, bool fullscreen) {
 void SdlBackend::OpenURL(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open ", url, ": ", SDL_GetError());
 }
+
+// The window's own frame is drawn at the window's size; a screenshot is the
+// reference size, offscreen, as headless makes it.
+bool SdlBackend::SaveScreenshot(const DrawList& list, const std::string& file) {
+  return Screenshot::Save(list, fonts_, file);
+}
+
+std::string SdlBackend::PlayerDataFolder() { return PlayerFolder::Find(); }
 
 }  // namespace engine

@@ -5,11 +5,11 @@
 
 #include <SDL.h>
 
-#include "engine/audio/MixerAudioDevice.h"
 #include "engine/backend/Backend.h"
-#include "engine/backend/sdl/DrawListRenderer.h"
-#include "engine/backend/sdl/SdlImageInfo.h"
-#include "engine/backend/sdl/TtfFontMetrics.h"
+#include "engine/backend/media/DrawListRenderer.h"
+#include "engine/backend/media/MixerAudioDevice.h"
+#include "engine/backend/media/SdlImageInfo.h"
+#include "engine/backend/media/TtfFontMetrics.h"
 
 namespace engine {
 
@@ -42,7 +42,8 @@ class SdlBackend : public Backend {
   FontMetrics* fonts() override { return &fonts_; }
   ImageInfo* images() override { return &images_; }
   AudioDevice* audio() override { return &audio_; }
-  TtfFontMetrics& ttfFonts() { return fonts_; }
+  bool SaveScreenshot(const DrawList& list, const std::string& file) override;
+  std::string PlayerDataFolder() override;
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }

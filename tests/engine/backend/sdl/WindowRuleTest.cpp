@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/media/Letterbox.h"
 
 namespace {
 

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/backend/AudioDevice.h"
+#include "engine/backend/ChannelPool.h"
+
+namespace engine {
+
+// Plays nothing, but a channel "plays" for its clip's length on the given clock
+// (simulated time headless), or for ever when looping, so tests can check sound.
+class HeadlessAudioDevice : public AudioDevice {
+ public:
+  explicit HeadlessAudioDevice(std::function<double()> clock) : clock_(std::move(clock)) {}
+
+  int AcquireChannel() override;
+  void ReleaseChannel(int channel) override;
+  void Play(int channel, const AudioClip& clip, bool loop, float volume) override;
+  void Stop(int channel) override;
+  void SetVolume(int channel, float volume) override;
+  bool IsPlaying(int channel) override;
+
+  float volume(int channel) const { return channels_.at(channel).volume; }
+  // How many times any channel was started, so tests can tell a restart.
+  int playCount() const { return playCount_; }
+
+ private:
+  struct Channel {
+    bool playing = false;
+    bool loop = false;
+    double start = 0, length = 0;
+    float volume = 1;
+  };
+  std::function<double()> clock_;
+  ChannelPool pool_;
+  std::vector<Channel> channels_;
+  int playCount_ = 0;
+};
+
+}  // namespace engine

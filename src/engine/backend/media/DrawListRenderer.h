@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/backend/DrawList.h"
+#include "engine/backend/media/Letterbox.h"
+#include "engine/backend/media/TextureCache.h"
+
+namespace engine {
+
+class TtfFontMetrics;
+
+// Draws the engine's draw list with one SDL renderer: black bars, the clear colour
+// over the reference area, then every command as SDL_RenderGeometry triangles in
+// output pixels, clipped to the reference area and to the command's own clip.
+class DrawListRenderer {
+ public:
+  DrawListRenderer(SDL_Renderer* renderer, TtfFontMetrics& fonts);
+
+  void Draw(const DrawList& list);
+  Letterbox letterbox() const;
+  TextureCache& textures() { return textures_; }
+
+ private:
+  void DrawCommand(const engine::DrawCommand& command, const Letterbox& box, const SDL_Rect& frame);
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_Vertex> pieces_;
+  bool software_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/backend/media/TextAtlas.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+constexpr int kPadding = 2;  // keeps a neighbour's pixels out of linear filtering
+}
+
+TextAtlas::TextAtlas(SDL_Renderer* renderer) {
+  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
+  if (!texture_) return;
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  Reset();
+  resets_ = 0;
+}
+
+TextAtlas::~TextAtlas() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+SDL_Texture* TextAtlas::Find(const std::string& key, SDL_FRect& uv) const {
+  auto it = places_.find(key);
+  if (it == places_.end()) return nullptr;
+  const SDL_Rect& r = it->second;
+  uv = {static_cast<float>(r.x) / kSize, static_cast<float>(r.y) / kSize, static_cast<float>(r.w) / kSize,
+        static_cast<float>(r.h) / kSize};
+  return texture_;
+}
+
+SDL_Texture* TextAtlas::Add(const std::string& key, SDL_Surface* whiteText, SDL_FRect& uv) {
+  if (!texture_ || !whiteText) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(whiteText, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  SDL_Rect at{0, 0, argb->w, argb->h};
+  if (!Place(argb->w, argb->h, at)) {
+    Reset();
+    if (!Place(argb->w, argb->h, at)) {
+      SDL_FreeSurface(argb);
+      return nullptr;
+    }
+  }
+  SDL_UpdateTexture(texture_, &at, argb->pixels, argb->pitch);
+  SDL_FreeSurface(argb);
+  places_[key] = at;
+  return Find(key, uv);
+}
+
+bool TextAtlas::Place(int w, int h, SDL_Rect& at) {
+  if (w + kPadding > kSize || h + kPadding > kSize) return false;
+  if (cursorX_ + w + kPadding > kSize) {  // the next shelf
+    shelfY_ += shelfH_;
+    shelfH_ = 0;
+    cursorX_ = 0;
+  }
+  if (shelfY_ + h + kPadding > kSize) return false;
+  at = {cursorX_, shelfY_, w, h};
+  cursorX_ += w + kPadding;
+  shelfH_ = std::max(shelfH_, h + kPadding);
+  return true;
+}
+
+void TextAtlas::Reset() {
+  places_.clear();
+  shelfY_ = shelfH_ = cursorX_ = 0;
+  ++resets_;
+  // Clear to transparent so padding never shows old pixels.
+  std::vector<Uint32> clear(static_cast<std::size_t>(kSize) * 64, 0);
+  for (int y = 0; y < kSize; y += 64) {
+    SDL_Rect band{0, y, kSize, 64};
+    SDL_UpdateTexture(texture_, &band, clear.data(), kSize * 4);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "engine/backend/DrawList.h"
+#include "engine/backend/media/TextAtlas.h"
+
+namespace engine {
+
+class TtfFontMetrics;
+
+// Textures of one SDL renderer, made on first use and kept while they are drawn:
+//  - SVG images are rasterised at their drawn size in output pixels, rounded up to
+//    a size step, one texture per step; a sprite whose scale is animated keeps
+//    drawing the step's texture scaled instead of rasterising every frame.
+//  - PNG images are loaded once, as they are.
+//  - Text runs are rendered white once per (text, output font size), into one
+//    shared atlas texture so that the renderer can batch them (TextAtlas); a run
+//    too big for the atlas gets a texture of its own.
+// What has not been drawn for a while is freed, so counters that change every
+// frame do not pile up textures.
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture for `texture` drawn at `scale` output pixels per reference pixel,
+  // and in `uv` the part of it that holds the source (all of it but for text in
+  // the atlas); null for plain colour or when the source cannot be read (logged once).
+  SDL_Texture* Get(const DrawTexture& texture, float scale, SDL_FRect& uv);
+  // Frees what has gone unused; call once per frame.
+  void EndFrame();
+
+  std::size_t size() const { return entries_.size(); }
+  int rasterisations() const { return rasterisations_; }  // textures made so far
+  int textAtlasResets() const { return atlas_.resets(); }
+
+  // The rasterising size of an SVG drawn `needed` output pixels wide or high.
+  static int SizeStep(int needed);
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    long long lastUsed = 0;
+  };
+  SDL_Texture* Make(const DrawTexture& texture, int step);
+  SDL_Texture* MakeImage(const std::string& key, int step);
+  SDL_Surface* RenderText(const std::string& text, int pixelSize);
+  SDL_Texture* GetText(const DrawTexture& texture, int pixelSize, SDL_FRect& uv);
+
+  SDL_Renderer* renderer_;
+  TtfFontMetrics& fonts_;
+  TextAtlas atlas_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::string scratchKey_;
+  long long frame_ = 0;
+  int rasterisations_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "launch/GameSession.h"
+
+#include <random>
+
+#include "data/GlobalData.h"
+#include "engine/app/Application.h"
+#include "engine/core/Random.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
+#include "platform/SignInService.h"
+
+void GameSession::Open(const LaunchOptions& options, engine::Application& app) {
+  // Without a data folder the store keeps this run's values in memory and says so.
+  engine::DataFolder::Choose(options.dataDir.empty() ? app.backend().PlayerDataFolder() : options.dataDir);
+  engine::PlayerPrefs::Open(engine::DataFolder::path());
+  app.AtShutdown([] { engine::PlayerPrefs::Close(); });
+  // The launcher's language choice; the game itself never writes this key.
+  if (options.language)
+    GlobalData::UserData::CurrentLanguage(static_cast<GlobalData::LanguageTable::LANGUAGE>(*options.language));
+  GlobalData::StartRun();
+  SignInService::Start({options.signinFails, 0.8});
+  // A seed makes a run repeatable (scripted puzzle games play the same board).
+  engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "launch/LaunchOptions.h"
+
+namespace engine {
+class Application;
+}
+
+// What a run of the game needs besides the engine: the player's data folder and
+// settings store (closed cleanly at quit), the platform services, and the
+// launcher's choices written into the record before the game starts.
+class GameSession {
+ public:
+  static void Open(const LaunchOptions& options, engine::Application& app);
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asked for.
+struct LaunchOptions {
+  enum class Language { KOR = 0, ENG = 1, JPN = 2 };  // the values the store keeps
+
+  bool headless = false;
+  bool fullscreen = false;
+  bool windowed = false;
+  bool checkAssets = false;
+  bool listComponents = false;
+  bool signinFails = false;  // --signin fail: the sign-in service refuses every player
+  int frames = 0;            // 0: until the game quits
+  std::string scene;
+  std::string dataDir;
+  std::string screenshot;
+  std::string script;
+  std::optional<Language> language;
+  std::optional<unsigned long long> seed;
+  std::vector<std::string> assetsDirs;
+};

@@ -1,0 +1,83 @@
+#include "engine/backend/media/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/backend/media/TtfFontMetrics.h"
+#include "support/DrawListFixtures.h"
+
+namespace {
+using namespace testing_support;
+
+class TextureCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    cache = std::make_unique<engine::TextureCache>(renderer, fonts);
+  }
+  void TearDown() override {
+    cache.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  engine::TtfFontMetrics fonts;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<engine::TextureCache> cache;
+  SDL_FRect uv{};
+};
+
+TEST_F(TextureCacheTest, AnimatedScaleReusesTheStepTexture) {
+  auto image = ImageTexture(RenderFixture("halves.svg"), 100, 100);
+  SDL_Texture* first = cache->Get(image, 1.0f, uv);
+  ASSERT_TRUE(first);
+  for (float scale = 1.0f; scale < 1.25f; scale += 0.01f) EXPECT_EQ(cache->Get(image, scale, uv), first);
+  EXPECT_EQ(cache->rasterisations(), 1);
+  int w = 0;
+  SDL_QueryTexture(first, nullptr, nullptr, &w, nullptr);
+  EXPECT_GE(w, 100);
+  EXPECT_NE(cache->Get(image, 2.0f, uv), first);  // a sharper step for a bigger drawing
+}
+
+TEST_F(TextureCacheTest, SizeStepsRoundUp) {
+  struct Case {
+    int needed, step;
+  } cases[] = {{1, 16}, {16, 16}, {17, 24}, {100, 128}, {128, 128}, {129, 192}, {1500, 1536}, {9000, 4096}};
+  for (auto c : cases) EXPECT_EQ(engine::TextureCache::SizeStep(c.needed), c.step) << c.needed;
+}
+
+TEST_F(TextureCacheTest, TextsShareOneAtlasAndAreRenderedOnce) {
+  auto label = TextTexture("Gold 1,234", 40, 200, 50);
+  SDL_Texture* first = cache->Get(label, 1, uv);
+  ASSERT_TRUE(first);
+  SDL_FRect labelUv = uv;
+  for (int frame = 0; frame < 10; ++frame) {
+    EXPECT_EQ(cache->Get(label, 1, uv), first);
+    cache->EndFrame();
+  }
+  EXPECT_EQ(cache->rasterisations(), 1);
+  EXPECT_EQ(cache->Get(TextTexture("Level 7", 40, 200, 50), 1, uv), first);  // the same texture: one batch
+  EXPECT_NE(uv.x, labelUv.x);
+  EXPECT_GT(labelUv.w, 0);
+  EXPECT_LT(labelUv.w, 0.2f);
+}
+
+TEST_F(TextureCacheTest, AFullAtlasStartsAfreshSoChangingCountersNeverRunOut) {
+  SDL_Texture* atlas = nullptr;
+  for (int frame = 0; frame < 1500 && cache->textAtlasResets() == 0; ++frame) {
+    atlas = cache->Get(TextTexture("Gold " + std::to_string(frame * 7919), 90, 400, 100), 1, uv);
+    cache->EndFrame();
+  }
+  EXPECT_GE(cache->textAtlasResets(), 1);
+  EXPECT_TRUE(atlas);
+  EXPECT_TRUE(cache->Get(TextTexture("after the reset", 90, 400, 100), 1, uv));
+}
+
+TEST_F(TextureCacheTest, MissingImageDrawsNothing) {
+  EXPECT_EQ(cache->Get(ImageTexture("No/Such/Image", 10, 10), 1, uv), nullptr);
+  EXPECT_EQ(cache->Get(engine::DrawTexture{}, 1, uv), nullptr);
+}
+
+}  // namespace
