@@ -114,8 +114,9 @@ engine::Routine Block::IdleAnim() {
     Mgr_Playboard* board = Mgr_Playboard::instance.get();
     if (!board || board->currentState() == STATE::PAUSE) continue;
     if (anim) anim->SetTrigger("Idle");
-    if (blockid != ID::REMOVING)
-      Mgr_Audio::instance()->Play(
+    Mgr_Audio* audio = Mgr_Audio::instance();
+    if (audio && blockid != ID::REMOVING)
+      audio->Play(
           static_cast<Mgr_Audio::ID_SE>(static_cast<int>(Mgr_Audio::ID_SE::BLOCK_IDLE_A) + static_cast<int>(blockid)));
   }
 }

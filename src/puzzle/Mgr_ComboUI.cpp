@@ -37,7 +37,7 @@ void Mgr_ComboUI::Combocount(int v) {
     return;
   }
   // A combo of 1 plays the first pop; every combo past the 24th plays the last.
-  Mgr_Audio::instance()->Play(static_cast<Mgr_Audio::ID_SE>(std::clamp(v, 0, 24)));
+  if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(static_cast<Mgr_Audio::ID_SE>(std::clamp(v, 0, 24)));
   if (txt_combo) txt_combo->text(std::to_string(v));
   Replay();
 }

@@ -39,13 +39,14 @@ void Mgr_Counter::Run() { StartCoroutine(Count()); }
 
 engine::Routine Mgr_Counter::Count() {
   SetState(STATE::READY);
-  focus_ = Mgr_Idle::instance()->OnAppFocus.Subscribe([this](bool focus) { OnAppFocus(focus); });
+  if (Mgr_Idle* idle = Mgr_Idle::instance())
+    focus_ = idle->OnAppFocus.Subscribe([this](bool focus) { OnAppFocus(focus); });
   dic_root[BLACKPANEL]->SetActive(true);
   const std::array<std::pair<ROOT, SE>, 4> numbers = {
       {{THREE, SE::GAME_COUNT_3}, {TWO, SE::GAME_COUNT_2}, {ONE, SE::GAME_COUNT_1}, {GO, SE::GAME_COUNT_GO}}};
   for (const auto& [number, sound] : numbers) {
     dic_root[number]->SetActive(true);
-    Mgr_Audio::instance()->Play(sound);
+    if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(sound);
     for (int ticks = 0; ticks < TicksPerNumber;) {
       if (IsReady()) {
         co_await engine::WaitForFixedUpdate{};
@@ -57,7 +58,7 @@ engine::Routine Mgr_Counter::Count() {
     dic_root[number]->SetActive(false);
   }
   dic_root[BLACKPANEL]->SetActive(false);
-  Mgr_BackButton::instance()->depth = 0;
+  if (Mgr_BackButton* back = Mgr_BackButton::instance()) back->depth = 0;
   focus_.Reset();
   SetState(STATE::PLAY);
   if (!engine::Application::isFocused()) Pause();

@@ -35,7 +35,7 @@ engine::Routine Mgr_GameOver::Proc() {
   isGameOver = true;
   // The combo running at the end is paid before the result reads the coins.
   while (Mgr_ComboUI::instance() && Mgr_ComboUI::instance()->Combocount() != 0) co_await engine::WaitForNextFrame{};
-  Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::GAME_OVER);
+  if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::GAME_OVER);
   if (GameOverMsg) GameOverMsg->SetActive(true);
   if (!GameOverScroll) co_return;
   GameOverScroll->gameObject()->SetActive(true);

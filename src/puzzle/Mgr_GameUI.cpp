@@ -22,7 +22,7 @@ void Mgr_GameUI::Awake() {
   btn_pause = dic_root[BTN_PAUSE]->GetComponent<engine::Button>();
   if (btn_shake)
     shakeClick_ = btn_shake->onClick.Subscribe([] {
-      Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_SELECT);
+      if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
       if (Mgr_Playboard* board = Mgr_Playboard::instance.get()) board->Shake();
     });
   // Once time is up a pause would resume a finished game that never pays, so
@@ -31,7 +31,7 @@ void Mgr_GameUI::Awake() {
     pauseClick_ = btn_pause->onClick.Subscribe([] {
       Mgr_Playboard* board = Mgr_Playboard::instance.get();
       if (!board || board->currentState() == STATE::OVER) return;
-      Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_SELECT);
+      if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
       board->currentState(STATE::PAUSE);
     });
 }

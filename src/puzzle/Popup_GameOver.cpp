@@ -40,7 +40,7 @@ void Popup_GameOver::Start() {
 void Popup_GameOver::Leave(bool retry) {
   if (leaving_) return;
   leaving_ = true;
-  Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_SELECT);
+  if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
   if (retry) engine::SceneManager::LoadSceneAsync(engine::SceneManager::GetActiveScene()->buildIndex());
   else engine::SceneManager::LoadSceneAsync("Main");
 }

@@ -16,7 +16,9 @@ Mgr_Playboard* Board() { return Mgr_Playboard::instance.get(); }
 void SetState(STATE state) {
   if (Mgr_Playboard* board = Board()) board->currentState(state);
 }
-void PlaySelect() { Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_SELECT); }
+void PlaySelect() {
+  if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
+}
 }  // namespace
 
 void Popup_Pause::Awake() {
@@ -35,8 +37,10 @@ void Popup_Pause::Awake() {
 void Popup_Pause::Start() {
   if (Mgr_Playboard* board = Board())
     stateChanged_ = board->OnChangeState.Subscribe([this](STATE state) { OnChangeState(state); });
-  backKey_ = Mgr_BackButton::instance()->OnBackButton.Subscribe([this](int depth) { OnBackButton(depth); });
-  focus_ = Mgr_Idle::instance()->OnAppFocus.Subscribe([this](bool focus) { OnChangeFocus(focus); });
+  if (Mgr_BackButton* back = Mgr_BackButton::instance())
+    backKey_ = back->OnBackButton.Subscribe([this](int depth) { OnBackButton(depth); });
+  if (Mgr_Idle* idle = Mgr_Idle::instance())
+    focus_ = idle->OnAppFocus.Subscribe([this](bool focus) { OnChangeFocus(focus); });
 }
 
 void Popup_Pause::OnDestroy() { ClearEvent(); }
@@ -58,11 +62,11 @@ void Popup_Pause::OnChangeState(STATE state) {
 
 void Popup_Pause::Open() {
   TREE::SetActiveChildObject(gameObject(), true);
-  ++Mgr_BackButton::instance()->depth;
+  if (Mgr_BackButton* back = Mgr_BackButton::instance()) ++back->depth;
 }
 
 void Popup_Pause::Close() {
-  --Mgr_BackButton::instance()->depth;
+  if (Mgr_BackButton* back = Mgr_BackButton::instance()) --back->depth;
   TREE::SetActiveChildObject(gameObject(), false);
 }
 

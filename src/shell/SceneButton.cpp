@@ -11,7 +11,7 @@ void SceneButton::Reflect(engine::FieldSet<SceneButton>& f) { f.Field("scene", &
 void SceneButton::Awake() {
   if (auto* button = GetComponent<engine::Button>())
     click_ = button->onClick.Subscribe([this] {
-      Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_SELECT);
+      if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
       engine::SceneManager::LoadScene(scene);
     });
 }

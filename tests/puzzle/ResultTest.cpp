@@ -27,10 +27,10 @@ std::string CoinText() { return Result().CoinCount->text(); }
 // The one combo pop playing, with every player stopped before the combo rose.
 int ComboSoundOf(int combo) {
   Mgr_Audio* audio = Mgr_Audio::instance();
-  for (Audio* p : audio->se_list) p->audio()->Stop();
+  for (const auto& p : audio->se_list) p->audio()->Stop();
   Combo().Combocount(combo);
   int found = -1;
-  for (Audio* p : audio->se_list)
+  for (const auto& p : audio->se_list)
     for (int id = 0; id < static_cast<int>(audio->SE.size()); ++id)
       if (p->audio()->isPlaying() && p->audio()->clip() == audio->SE[id]) found = id;
   return found;
