@@ -128,8 +128,8 @@ def sunburst():
     for k in range(16):
         a0, a1 = math.radians(k * 22.5 - 5), math.radians(k * 22.5 + 5)
         body.append(path(f"M{c},{c} L{fmt(c + c * math.cos(a0))},{fmt(c + c * math.sin(a0))} "
-                         f"L{fmt(c + c * math.cos(a1))},{fmt(c + c * math.sin(a1))} Z", fill=P["yellow_lt"], opacity=0.22))
-    body.append(circle(c, c, 230, fill=P["yellow_lt"], opacity=0.12))
+                         f"L{fmt(c + c * math.cos(a1))},{fmt(c + c * math.sin(a1))} Z", fill=P["yellow_lt"], opacity=0.1))
+    body.append(circle(c, c, 230, fill=P["yellow_lt"], opacity=0.08))
     write("Game/000_UI/count_rays.svg", s, s, body)
 
 
