@@ -10,6 +10,8 @@
 #include "puzzle/Mgr_ComboUI.h"
 #include "puzzle/Mgr_Counter.h"
 #include "shell/Mgr_Audio.h"
+#include "shell/Mgr_Popup.h"
+#include "shell/Popup_Tutorial.h"
 #include "shell/TouchEventMgr.h"
 
 ENGINE_REGISTER_COMPONENT(Mgr_Playboard);
@@ -33,8 +35,17 @@ void Mgr_Playboard::Start() {
   StartCountdown();
 }
 
+// A first game shows the puzzle tutorial first; its last page starts the
+// countdown. Without the tutorial popup the game starts at once rather than never.
 void Mgr_Playboard::StartCountdown() {
-  if (Mgr_Counter* counter = Mgr_Counter::instance()) counter->Run();
+  engine::Ref<Mgr_Counter> counter = Mgr_Counter::instance();
+  auto count = [counter] {
+    if (counter) counter->Run();
+  };
+  Mgr_Popup* popups = GlobalData::UserData::View_Tutorial_Game() ? nullptr : Mgr_Popup::instance();
+  Popup_Tutorial* tutorial = popups ? popups->tutorial.get() : nullptr;
+  if (tutorial) tutorial->Tutorial(Popup_Tutorial::TUTORIAL_STEP::GAME_00, count);
+  else count();
 }
 
 void Mgr_Playboard::currentState(STATE value) {

@@ -5,7 +5,10 @@
 
 #include "data/GlobalData.h"
 #include "puzzle/Mgr_ComboUI.h"
+#include "puzzle/Mgr_Counter.h"
 #include "puzzle/PuzzleGame.h"
+#include "shell/Mgr_Popup.h"
+#include "shell/Popup_Tutorial.h"
 
 using testing_support::PuzzleGame;
 using Pos = Block::Pos;
@@ -172,6 +175,25 @@ TEST(BoardTest, AShakeDuringPauseChangesTheKindsOnlyOncePlayResumes) {
   EXPECT_NE(kinds(), before);
   for (int x = 0; x < 7; ++x)
     for (int y = 0; y < 9; ++y) EXPECT_TRUE(game.At(x, y)->anim->IsName("Rest")) << x << "," << y;
+}
+
+TEST(BoardTest, AFirstGameTeachesThePuzzleBeforeTheCountdown) {
+  testing_support::Harness h{testing_support::Harness::GameAssets()};
+  h.LoadScene("MainGame");
+  h.Frames(1);
+  Popup_Tutorial* tutorial = Mgr_Popup::instance()->tutorial.get();
+  ASSERT_NE(tutorial, nullptr);
+  auto counting = [] { return Mgr_Counter::instance()->dic_root[Mgr_Counter::BLACKPANEL]->activeSelf(); };
+  EXPECT_EQ(tutorial->page(), Popup_Tutorial::TUTORIAL_STEP::GAME_00);
+  h.Seconds(6);
+  EXPECT_FALSE(counting());
+  EXPECT_EQ(Mgr_Playboard::instance->currentState(), STATE::READY);
+  for (int page = 0; page < 5; ++page) ASSERT_TRUE(h.Tap("__Mgr_Popup/Popup_Tutorial/5_Button")) << page;
+  EXPECT_FALSE(tutorial->isShown());
+  EXPECT_TRUE(GlobalData::UserData::View_Tutorial_Game());
+  EXPECT_TRUE(counting());
+  h.Seconds(5);
+  EXPECT_EQ(Mgr_Playboard::instance->currentState(), STATE::PLAY);
 }
 
 TEST(BoardTest, EveryStateAssignmentIsAnnouncedEvenWhenUnchanged) {
