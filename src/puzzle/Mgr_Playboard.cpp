@@ -67,7 +67,7 @@ engine::Vec3 Mgr_Playboard::PosToVector3(int x, int y) const {
 }
 
 engine::Vec3 Mgr_Playboard::PosToVector3(float x, float y) const {
-  engine::Vec3 at = transform()->position() + CellOffset(x, y);
+  engine::Vec3 at = tr->position() + CellOffset(x, y);
   if (y >= BOARD_Y) at.y += RefillLift;
   return at;
 }
@@ -86,7 +86,7 @@ bool Mgr_Playboard::isCheckDown(Pos pos) const { return pos.y > 0 && !_Block(pos
 void Mgr_Playboard::SpawnAllBlock() {
   for (int x = 0; x < static_cast<int>(BoardSize.x); ++x) {
     for (int y = 0; y < static_cast<int>(BoardSize.y); ++y) {
-      engine::GameObject* made = engine::Instantiate(block, PosToVector3(x, y), {0, 0, 0}, gameObject());
+      engine::GameObject* made = engine::Instantiate(block, PosToVector3(x, y), {0, 0, 0}, tr->gameObject());
       Block* tile = made ? made->GetComponent<Block>() : nullptr;
       if (tile) {
         tile->Position({x, y});
@@ -213,7 +213,7 @@ bool Mgr_Playboard::CreateBlock(Pos pos) {
   // its slot while the column below empties: the column grows rather than lose
   // the replacement.
   if (row >= static_cast<int>(column.size())) column.resize(static_cast<std::size_t>(row) + 1);
-  engine::GameObject* made = engine::Instantiate(block, PosToVector3(pos.x, row), {0, 0, 0}, gameObject());
+  engine::GameObject* made = engine::Instantiate(block, PosToVector3(pos.x, row), {0, 0, 0}, tr->gameObject());
   Block* tile = made ? made->GetComponent<Block>() : nullptr;
   if (tile) {
     tile->Position({pos.x, row});
