@@ -88,16 +88,6 @@ int RunWindowed(const LaunchOptions& options) {
   return RunLoop(app, options, true);
 }
 
-// The game does not start on a broken sheet: every defect is named, file, line
-// and column, and the run ends.
-bool SheetsAreSound(const LaunchOptions& options) {
-  engine::Resources::SetRoots(options.assetsDirs);
-  std::vector<std::string> problems = GlobalData::ValidateSheets();
-  for (const auto& p : problems) std::cerr << p << "\n";
-  if (!problems.empty()) std::cerr << "the game cannot start: " << problems.size() << " problem(s) in its sheets\n";
-  return problems.empty();
-}
-
 int CheckAssets(const LaunchOptions& options) {
   engine::Application app(std::make_unique<engine::HeadlessBackend>(), Config(options));
   // Each scene and prefab wakes in a scratch game of its own, on the assets above.
@@ -156,6 +146,14 @@ std::optional<int> Launcher::Parse(int argc, const char* const* argv, LaunchOpti
   o.signinFails = signin == "fail";
   if (o.assetsDirs.empty()) o.assetsDirs = DefaultAssetsDirs();
   return std::nullopt;
+}
+
+bool Launcher::SheetsAreSound(const LaunchOptions& options) {
+  engine::Resources::SetRoots(options.assetsDirs);
+  std::vector<std::string> problems = GlobalData::ValidateSheets();
+  for (const auto& p : problems) std::cerr << p << "\n";
+  if (!problems.empty()) std::cerr << "the game cannot start: " << problems.size() << " problem(s) in its sheets\n";
+  return problems.empty();
 }
 
 int Launcher::Main(int argc, char** argv) {
