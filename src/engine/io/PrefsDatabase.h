@@ -12,7 +12,8 @@ namespace engine {
 
 // The settings file: one SQLite table of typed rows in a WAL journal (docs/prefs.md).
 // Each Put or Delete outside a savepoint is its own transaction. Every failure
-// throws PrefsError naming the file; the caller decides how to carry on.
+// throws PrefsError naming the file; the caller decides how to carry on. A file that
+// turns out not to be a store (Kind::NotAStore) is left exactly as it was found.
 class PrefsDatabase {
  public:
   explicit PrefsDatabase(const std::string& file);
@@ -41,6 +42,7 @@ class PrefsDatabase {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
+  void CheckLayout();
   void Configure();
   Statement Prepare(const char* sql);
   void Run(const Statement& statement);
