@@ -71,18 +71,21 @@ TEST(PopupYesnoTest, EachWayOutClosesItWithoutLeftoverCounts) {
 }
 
 TEST(PopupYesnoTest, TheBackKeyClosesOnlyAtDepthOneAndRunsNoAction) {
-  DialogFixture f;
-  f.Open();
-  f.back->depth = 2;  // another back-key-aware popup above it
-  f.h.BackKey();
-  f.h.Frames(1);
-  EXPECT_TRUE(f.dialog->isopen);
-  f.back->depth = 1;
-  f.h.BackKey();
-  f.h.Frames(1);
-  EXPECT_FALSE(f.dialog->isopen);
-  EXPECT_EQ(f.yes + f.no, 0);
-  EXPECT_TRUE(f.dialog->ac_Yes);  // kept until the next open or click
+  struct Case {
+    int depth;  // another back-key-aware popup above it at 2; play has begun and set it to 0
+    bool closes;
+  } cases[] = {{0, false}, {1, true}, {2, false}};
+  for (const auto& c : cases) {
+    DialogFixture f;
+    f.Open();
+    f.back->depth = c.depth;
+    f.h.BackKey();
+    f.h.Frames(1);
+    EXPECT_EQ(f.dialog->isopen, !c.closes) << "depth " << c.depth;
+    EXPECT_EQ(f.popup->PopupStack(), c.closes ? 0 : 1) << "depth " << c.depth;
+    EXPECT_EQ(f.yes + f.no, 0) << "depth " << c.depth;
+    EXPECT_TRUE(f.dialog->ac_Yes) << "depth " << c.depth;  // kept until the next open or click
+  }
 }
 
 TEST(PopupYesnoTest, OpeningAgainReplacesTheContentWithoutCountingTwice) {
