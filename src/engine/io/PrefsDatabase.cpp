@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/io/PrefsError.h"
@@ -48,6 +49,21 @@ PrefValue ReadValue(sqlite3_stmt* row) {
   return UnreadablePref{"is a row of type \"" + type + "\" holding " + StorageName(storageClass)};
 }
 
+// A URI for SQLite: the characters that end or escape a path there, percent-encoded.
+std::string FileUri(const std::string& file, const char* query) {
+  std::string uri = "file:";
+  for (char c : file) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + query;
+}
+
 }  // namespace
 
 void PrefsDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -66,6 +82,28 @@ PrefsDatabase::PrefsDatabase(const std::string& file) : file_(file) {
   savepoint_ = Prepare("SAVEPOINT batch");
   release_ = Prepare("RELEASE batch");
   rollbackTo_ = Prepare("ROLLBACK TO batch");
+}
+
+PrefsDatabase::PrefsDatabase(const std::string& file, const std::string& uri, int flags) : file_(file) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr);
+  db_.reset(db);
+  if (rc != SQLITE_OK) throw PrefsError(file + ": cannot be opened (" + sqlite3_errstr(rc) + ")");
+  CheckLayout();
+}
+
+std::unordered_map<std::string, PrefValue> PrefsDatabase::ReadOnly(const std::string& file) {
+  constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  try {
+    // Reads the write-ahead journal too, where its files exist beside the store.
+    return PrefsDatabase(file, FileUri(file, "?mode=ro"), kFlags).LoadAll();
+  } catch (const PrefsError& e) {
+    // A holder of the lock may be writing the main file: nothing of it can be trusted.
+    if (e.kind() == PrefsError::Kind::Locked) throw;
+    // Where the journal files cannot even be made, the main file alone, as the last
+    // checkpoint left it.
+    return PrefsDatabase(file, FileUri(file, "?immutable=1"), kFlags).LoadAll();
+  }
 }
 
 bool PrefsDatabase::readOnly() const { return sqlite3_db_readonly(db_.get(), "main") == 1; }
@@ -173,7 +211,10 @@ void PrefsDatabase::Run(const Statement& statement) {
 }
 
 void PrefsDatabase::Fail(const std::string& what) const {
-  throw PrefsError(file_ + ": " + what + " (" + sqlite3_errmsg(db_.get()) + ")");
+  int code = sqlite3_errcode(db_.get()) & 0xff;
+  bool locked = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+  throw PrefsError(file_ + ": " + what + " (" + sqlite3_errmsg(db_.get()) + ")",
+                   locked ? PrefsError::Kind::Locked : PrefsError::Kind::Unusable);
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ namespace engine {
 class PrefsDatabase {
  public:
   explicit PrefsDatabase(const std::string& file);
+  // The rows of a store that cannot be opened for writing (a full disk, a read-only
+  // folder: no room for the journal files), read without them and without a change.
+  static std::unordered_map<std::string, PrefValue> ReadOnly(const std::string& file);
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
@@ -42,6 +45,8 @@ class PrefsDatabase {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
+  // Opens `uri` (naming `file`) with `flags` and checks its layout, changing nothing.
+  PrefsDatabase(const std::string& file, const std::string& uri, int flags);
   void CheckLayout();
   void Configure();
   Statement Prepare(const char* sql);

@@ -9,8 +9,9 @@ namespace engine {
 class PrefsError : public std::runtime_error {
  public:
   enum class Kind {
-    Unusable,  // cannot be opened, read or written now (permissions, a lock, the disk)
-    NotAStore  // the file is something else: not a database, or one of another layout
+    Unusable,   // cannot be opened, read or written now (permissions, the disk)
+    Locked,     // another program (another copy of the game) holds it
+    NotAStore,  // the file is something else: not a database, or one of another layout
   };
   explicit PrefsError(const std::string& what, Kind kind = Kind::Unusable) : std::runtime_error(what), kind_(kind) {}
   Kind kind() const { return kind_; }

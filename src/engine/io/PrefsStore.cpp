@@ -25,6 +25,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& file) {
   } catch (const PrefsError& e) {
     if (e.kind() != PrefsError::Kind::NotAStore) {
       LogInMemory(e.what());
+      if (e.kind() == PrefsError::Kind::Unusable) store->LoadWithoutWriting();
       return store;
     }
     // Something else holds the store's name: keep it to recover from, under a name
@@ -43,6 +44,16 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& file) {
     }
   }
   return store;
+}
+
+// The run cannot save, but it can still show the player what was saved.
+void PrefsStore::LoadWithoutWriting() {
+  try {
+    values_ = PrefsDatabase::ReadOnly(name_);
+    Log::Info(name_, ": its saved values are read, and this run plays on from them");
+  } catch (const PrefsError&) {
+    // Nothing readable either: the run starts from the defaults, as logged.
+  }
 }
 
 void PrefsStore::Attach() {

@@ -46,6 +46,7 @@ class PrefsStore {
   explicit PrefsStore(std::string name) : name_(std::move(name)) {}
   // Opens the file and loads it; throws PrefsError.
   void Attach();
+  void LoadWithoutWriting();
   // The name the file now has, or nothing (and `error`) when it cannot be moved.
   static std::optional<std::string> MoveAside(const std::string& file, std::string& error);
 
