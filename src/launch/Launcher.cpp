@@ -108,15 +108,6 @@ bool StartSceneExists(const LaunchOptions& options) {
   return false;
 }
 
-// The game does not start on a broken sheet: every defect is named, file, line
-// and column, and the run ends.
-bool SheetsAreSound() {
-  std::vector<std::string> problems = GlobalData::ValidateSheets();
-  for (const auto& p : problems) std::cerr << p << "\n";
-  if (!problems.empty()) std::cerr << "the game cannot start: " << problems.size() << " problem(s) in its sheets\n";
-  return problems.empty();
-}
-
 int CheckAssets(const LaunchOptions& options) {
   engine::Application app(std::make_unique<engine::HeadlessBackend>(), Config(options));
   // Each scene and prefab wakes in a scratch game of its own, on the assets above.
@@ -229,6 +220,14 @@ std::optional<int> Launcher::Parse(int argc, const char* const* argv, LaunchOpti
   return ParseArgs(withScript, o);
 }
 
+bool Launcher::SheetsAreSound(const LaunchOptions& options) {
+  engine::Resources::SetRoots(options.assetsDirs);
+  std::vector<std::string> problems = GlobalData::ValidateSheets();
+  for (const auto& p : problems) std::cerr << p << "\n";
+  if (!problems.empty()) std::cerr << "the game cannot start: " << problems.size() << " problem(s) in its sheets\n";
+  return problems.empty();
+}
+
 int Launcher::Main(int argc, char** argv) {
   LaunchOptions options;
   if (auto code = Parse(argc, argv, options)) return *code;
@@ -237,7 +236,7 @@ int Launcher::Main(int argc, char** argv) {
   engine::Resources::SetRoots(options.assetsDirs);
   engine::SceneManager::ReloadSceneList();
   if (!StartSceneExists(options)) return 2;
-  if (!SheetsAreSound()) return 1;
+  if (!SheetsAreSound(options)) return 1;
   if (!options.script.empty()) return RunScript(options);
   return options.headless ? RunHeadless(options) : RunWindowed(options);
 }

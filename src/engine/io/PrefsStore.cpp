@@ -99,22 +99,25 @@ const PrefValue* PrefsStore::Find(const std::string& key) const {
 void PrefsStore::Put(const std::string& key, PrefValue value) {
   CountWrite();
   Remember(key);
-  WriteFile([&](PrefsDatabase& db) { db.Put(key, value); });
+  bool written = WriteFile([&](PrefsDatabase& db) { db.Put(key, value); });
   values_[key] = std::move(value);
+  WroteOutsideBatch(written);
 }
 
 void PrefsStore::Delete(const std::string& key) {
   CountWrite();
   Remember(key);
-  WriteFile([&](PrefsDatabase& db) { db.Delete(key); });
+  bool written = WriteFile([&](PrefsDatabase& db) { db.Delete(key); });
   values_.erase(key);
+  WroteOutsideBatch(written);
 }
 
 void PrefsStore::DeleteAll() {
   CountWrite();
   for (const auto& entry : values_) Remember(entry.first);
-  WriteFile([](PrefsDatabase& db) { db.DeleteAll(); });
+  bool written = WriteFile([](PrefsDatabase& db) { db.DeleteAll(); });
   values_.clear();
+  WroteOutsideBatch(written);
 }
 
 void PrefsStore::BeginBatch() {
@@ -127,9 +130,10 @@ void PrefsStore::EndBatch(bool commit) {
   Undo undo = std::move(undo_.back());
   undo_.pop_back();
   if (commit) {
-    WriteFile([](PrefsDatabase& db) { db.ReleaseSavepoint(); });
+    bool written = WriteFile([](PrefsDatabase& db) { db.ReleaseSavepoint(); });
     HandToOuterBatch(undo);
     if (undo_.empty()) ++counts_.commits;
+    WroteOutsideBatch(written);
   } else {
     WriteFile([](PrefsDatabase& db) { db.RollbackSavepoint(); });
     Restore(undo);
@@ -164,13 +168,20 @@ void PrefsStore::HandToOuterBatch(const Undo& undo) {
 }
 
 template <class Write>
-void PrefsStore::WriteFile(Write write) {
-  if (!db_) return;
+bool PrefsStore::WriteFile(Write write) {
+  if (!db_) return false;
   try {
     write(*db_);
+    return true;
   } catch (const PrefsError& e) {
     Detach(e.what());
+    return false;
   }
+}
+
+// Inside a batch nothing is committed yet; the outermost batch's end tells.
+void PrefsStore::WroteOutsideBatch(bool written) {
+  if (written && undo_.empty() && committed_) committed_();
 }
 
 // Closing the connection rolls back whatever batch is open in the file, so the file

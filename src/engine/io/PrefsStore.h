@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@ class PrefsStore {
   const PrefsCounts& counts() const { return counts_; }
   void CountRead() { ++counts_.reads; }
 
+  // Called when a change has reached the file: after each write outside a batch, and
+  // when the outermost batch commits.
+  void OnCommit(std::function<void()> committed) { committed_ = std::move(committed); }
+
  private:
   using Undo = std::unordered_map<std::string, std::optional<PrefValue>>;
   explicit PrefsStore(std::string name) : name_(std::move(name)) {}
@@ -54,8 +59,10 @@ class PrefsStore {
   void CountWrite();
   void Restore(const Undo& undo);
   void HandToOuterBatch(const Undo& undo);
+  // True when the write reached the file.
   template <class Write>
-  void WriteFile(Write write);
+  bool WriteFile(Write write);
+  void WroteOutsideBatch(bool written);
   void Detach(const std::string& why);
 
   std::string name_;
@@ -63,6 +70,7 @@ class PrefsStore {
   std::unordered_map<std::string, PrefValue> values_;
   std::vector<Undo> undo_;  // one per open batch, innermost last
   PrefsCounts counts_;
+  std::function<void()> committed_;
 };
 
 }  // namespace engine

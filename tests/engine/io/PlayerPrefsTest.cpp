@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -277,6 +278,38 @@ TEST_F(PlayerPrefsTest, CountsReadsWritesAndCommitsSinceItOpened) {
   EXPECT_EQ(counts.commits, 2u);
   Reopen();
   EXPECT_EQ(PlayerPrefs::Counts().writes, 0u);
+}
+
+// A platform that copies the file elsewhere (the browser's storage) copies it when
+// told, so each announcement must come after the file has the change, and only then.
+TEST_F(PlayerPrefsTest, ACommitIsAnnouncedOnceTheFileHasIt) {
+  RawDatabase other(File());
+  std::vector<int> rowsSeen;
+  engine::Subscription s = PlayerPrefs::OnCommit.Subscribe([&] { rowsSeen.push_back(other.Rows()); });
+  PlayerPrefs::SetInt("a", 1);
+  {
+    PlayerPrefs::Batch outer;
+    {
+      PlayerPrefs::Batch inner;
+      PlayerPrefs::SetInt("b", 2);
+    }
+    PlayerPrefs::SetInt("c", 3);
+  }
+  try {
+    PlayerPrefs::Batch abandoned;
+    PlayerPrefs::SetInt("d", 4);
+    throw std::runtime_error("the action failed");
+  } catch (const std::runtime_error&) {
+  }
+  PlayerPrefs::DeleteKey("a");
+  EXPECT_EQ(rowsSeen, (std::vector<int>{1, 3, 2}));
+
+  other.Exec("BEGIN IMMEDIATE");  // a write that fails is not announced
+  PlayerPrefs::SetInt("e", 5);
+  other.Exec("ROLLBACK");
+  PlayerPrefs::OpenInMemory();  // nor is a store with no file
+  PlayerPrefs::SetInt("f", 6);
+  EXPECT_EQ(rowsSeen.size(), 3u);
 }
 
 TEST_F(PlayerPrefsTest, ClosingTheStoreInsideABatchSavesNoneOfIt) {

@@ -36,7 +36,7 @@ InputEvent MakeEvent(InputEvent::Type type, int pointer = 0, Vec2 position = {})
 
 }  // namespace
 
-SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {
+SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)), fonts_(options_.fontFile) {
   // The first click on a window that is not focused still counts as a press.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -100,6 +100,7 @@ void SdlBackend::SetIcon() {
 }
 
 double SdlBackend::Now() {
+  if (options_.frameClock) return static_cast<double>(polls_) / 60.0;
   return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
@@ -108,6 +109,9 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
   if (!iconSet_) SetIcon();
   SDL_Event e;
   while (SDL_PollEvent(&e)) Translate(e, out);
+  out.insert(out.end(), queued_.begin(), queued_.end());
+  queued_.clear();
+  ++polls_;
 }
 
 void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
