@@ -113,7 +113,7 @@ void ExpectText(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 3);
   Text* text = ctx.Object(a[0])->GetComponentInChildren<Text>(true);
   if (!text) throw ScenarioError(a[0] + " has no text");
-  if (!Compare(text->text(), a[1], a[2])) ctx.Fail("text of " + a[0] + " is \"" + text->text() + "\"");
+  if (!Compare(text->text(), a[1], Substitute(ctx, a[2]))) ctx.Fail("text of " + a[0] + " is \"" + text->text() + "\"");
 }
 
 void ExpectQuit(ScenarioContext& ctx, const Args& a) {

@@ -99,6 +99,13 @@ int ScenarioDriver::RunText(const std::string& script, ScenarioContext::Start st
 
 namespace scenario {
 
+std::string Substitute(ScenarioContext& ctx, const std::string& word) {
+  if (word.size() < 2 || word[0] != '$') return word;
+  auto it = ctx.variables().find(word.substr(1));
+  if (it == ctx.variables().end()) throw ScenarioError("no variable " + word + " (set it with let)");
+  return it->second;
+}
+
 int ToInt(const std::string& word) {
   std::size_t used = 0;
   int value = 0;

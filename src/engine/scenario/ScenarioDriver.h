@@ -54,6 +54,8 @@ bool ToBool(const std::string& word);
 bool Compare(const std::string& a, const std::string& op, const std::string& b);
 // Exactly `count` arguments, or a ScenarioUsageError.
 void NeedArgs(const ScenarioDriver::Args& args, std::size_t count);
+// `$NAME` stands for the value a `let` kept; any other word for itself.
+std::string Substitute(ScenarioContext& ctx, const std::string& word);
 }  // namespace scenario
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/io/SceneManager.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/scenario/ScenarioScript.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -122,6 +123,23 @@ TEST(ScenarioScriptTest, AFirstLineOfOptionsIsSplitLikeAnyLine) {
   EXPECT_TRUE(ScenarioScript::Options("frames 1\n#! --signin fail\n").empty());  // only the first line
   EXPECT_TRUE(ScenarioScript::Options("# --signin fail\n").empty());
   EXPECT_TRUE(ScenarioScript::Options("#! --signin \"fail\n").empty());  // an open quote is no option
+}
+
+TEST(ScenarioDriverTest, LetKeepsARecordOrTheTextOnScreenForLaterExpectations) {
+  engine::ScenarioDriver::RegisterCommand("add-label", "add-label", [](engine::ScenarioContext&, const auto&) {
+    engine::GameObject::Create("Panel");
+    engine::GameObject::Create("Label", engine::GameObject::Find("Panel"))->AddComponent<engine::Text>()->text("42");
+  });
+  const char* script =
+      "add-label\nrecord set Coin string 42\nlet shown text Panel\nlet kept record Coin\n"
+      "expect record Coin == $shown\nexpect text Panel == $kept\nrecord set Coin string 7\n"
+      "expect record Coin == $shown\n";
+  ScriptRun r = RunScript(script);
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("line 8: FAILED: record Coin is 7, not == 42"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("line 6"), std::string::npos) << r.output;
+  EXPECT_EQ(RunScript("let n text Panel\n").code, 2);
+  EXPECT_EQ(RunScript("let n screen Panel\n").code, 2);
 }
 
 TEST(ScenarioCompareTest, WholeNumbersCompareByValueAtAnyLength) {
