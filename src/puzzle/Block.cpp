@@ -41,11 +41,16 @@ void Block::Awake() {
   for (int k = 0; k < KindCount; ++k) anims[k] = engine::Resources::Load<engine::AnimatorController>(AnimationSets[k]);
 }
 
+// A replacement made just before a pause starts after it, so it takes the state
+// that holds now as well as every later one.
 void Block::Start() {
-  if (Mgr_Playboard* board = Mgr_Playboard::instance.get())
-    stateChanged_ = board->OnChangeState.Subscribe([this](STATE state) {
+  if (Mgr_Playboard* board = Mgr_Playboard::instance.get()) {
+    auto follow = [this](STATE state) {
       if (anim) anim->speed(state == STATE::PAUSE ? 0.f : 1.f);
-    });
+    };
+    follow(board->currentState());
+    stateChanged_ = board->OnChangeState.Subscribe(follow);
+  }
   StartCoroutine(IdleAnim());
   StartCoroutine(ChangeCallback());
 }

@@ -167,9 +167,14 @@ TEST(BoardTest, AShakeDuringPauseChangesTheKindsOnlyOncePlayResumes) {
   };
   before = kinds();
   game.board().currentState(STATE::PAUSE);
+  game.board().CreateBlock({6, 0});  // made in the pause, it holds still too
+  Block* late = game.At(6, 9);
+  const Block::ID lateKind = late->BlockID();
   game.board().Shake();
   game.h().Seconds(2);
   EXPECT_EQ(kinds(), before);
+  EXPECT_EQ(late->anim->speed(), 0.f);
+  EXPECT_EQ(late->BlockID(), lateKind);
   game.board().currentState(STATE::PLAY);
   game.h().Seconds(1);
   EXPECT_NE(kinds(), before);

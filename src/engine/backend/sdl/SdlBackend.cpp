@@ -20,6 +20,13 @@ SDL_Rect UsableBounds(SDL_Window* window) {
   return bounds;
 }
 
+// Without a display SDL falls back to drivers that show nothing, and a window there
+// would run unseen until killed. One asked for by name (SDL_VIDEODRIVER) is left alone.
+bool ShowsNothing(const char* driver) {
+  const std::string name = driver ? driver : "";
+  return (name == "offscreen" || name == "dummy" || name == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
 InputEvent MakeEvent(InputEvent::Type type, int pointer = 0, Vec2 position = {}) {
   InputEvent e;
   e.type = type;
@@ -35,6 +42,12 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
+    std::string error =
+        std::string("no window: there is no display to show it on (SDL found only its \"") + driver + "\" driver)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error(error);
+  }
   SDL_Rect bounds = UsableBounds(nullptr);
   WindowRule size = WindowRule::Fit(bounds.w, bounds.h, kReferenceWidth, kReferenceHeight);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
