@@ -77,14 +77,14 @@ Audio* Mgr_Audio::Create_SE() {
 }
 
 Audio* Mgr_Audio::Check_SE() {
-  for (Audio* player : se_list)
-    if (!player->audio()->isPlaying()) return player;
+  for (const auto& player : se_list)
+    if (player && !player->audio()->isPlaying()) return player.get();
   return Create_SE();
 }
 
 void Mgr_Audio::Play(ID_BGM id) {
   const auto& clip = BGM.at(static_cast<std::size_t>(id));
-  if (!clip) return;  // a missing clip was logged when it failed to load
+  if (!clip || !bgm) return;  // a missing clip was logged when it failed to load
   bgm->Play(clip);
 }
 
@@ -100,10 +100,13 @@ void Mgr_Audio::OnSceneLoaded(const engine::Scene& scene) {
   if (it != Table_Bgm.end()) Play(it->second);
 }
 
-void Mgr_Audio::OnChangeOptionBGM(bool ison) { bgm->audio()->volume(ison ? 1.f : 0.f); }
+void Mgr_Audio::OnChangeOptionBGM(bool ison) {
+  if (bgm) bgm->audio()->volume(ison ? 1.f : 0.f);
+}
 
 void Mgr_Audio::OnChangeOptionSE(bool ison) {
-  for (Audio* player : se_list) player->audio()->volume(ison ? 1.f : 0.f);
+  for (const auto& player : se_list)
+    if (player) player->audio()->volume(ison ? 1.f : 0.f);
 }
 
 namespace {

@@ -68,8 +68,8 @@ class Mgr_Audio : public MonoSingleton<Mgr_Audio> {
   std::vector<std::shared_ptr<engine::AudioClip>> BGM;
   std::vector<std::shared_ptr<engine::AudioClip>> SE;
   std::map<std::string, ID_BGM> Table_Bgm;
-  Audio* bgm = nullptr;
-  std::vector<Audio*> se_list;
+  engine::Ref<Audio> bgm;
+  std::vector<engine::Ref<Audio>> se_list;
 
   void Play(ID_BGM id);
   void Play(ID_SE id);

@@ -18,23 +18,23 @@ ENGINE_REGISTER_COMPONENT(Mgr_Title);
 void Mgr_Title::Awake() {
   engine::Application::SetResolution(1080, 1920, false);
   TREE::GetChildList(dic_root, gameObject());
-  tap_ = dic_root[BTN]->GetComponent<engine::Button>()->onClick.Subscribe([this] { OnTap(); });
+  tap_ = dic_root[BTN]->RequireComponent<engine::Button>().onClick.Subscribe([this] { OnTap(); });
 }
 
 void Mgr_Title::Start() {
   seq = engine::Sequence::Create(this);
   Common::MonoSingletones();
-  auto* prompt = dic_root[TTP_BACK]->GetComponent<engine::Image>();
+  auto* prompt = &dic_root[TTP_BACK]->RequireComponent<engine::Image>();
   seq.Append(engine::tween::Fade(prompt, 0.5f, 1).SetEase(engine::Ease::Linear))
       .Append(engine::tween::Fade(prompt, 1, 1).SetEase(engine::Ease::Linear))
       .SetLoops(-1, engine::LoopType::Yoyo);
-  dic_root[VERSION]->GetComponent<engine::Text>()->text("v" + engine::Application::version());
-  GPGS::instance()->Init();
+  dic_root[VERSION]->RequireComponent<engine::Text>().text("v" + engine::Application::version());
+  if (GPGS* gpgs = GPGS::instance()) gpgs->Init();
 }
 
 void Mgr_Title::OnTap() {
   GPGS* gpgs = GPGS::instance();
-  if (gpgs->isLogin()) Next();
+  if (!gpgs || gpgs->isLogin()) Next();
   else
     // The answer comes later: the title may be gone by then.
     gpgs->GPGSLogin([self = engine::Ref<Mgr_Title>(this)] {
@@ -43,6 +43,6 @@ void Mgr_Title::OnTap() {
 }
 
 void Mgr_Title::Next() {
-  Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_SELECT);
+  if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
   engine::SceneManager::LoadScene(GlobalData::UserData::View_Prologue() ? "Main" : "Prologue");
 }

@@ -4,14 +4,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/io/ComponentRegistry.h"
+#include "shell/ManagerFailure.h"
 
 // Base of the long-lived managers: `instance()` finds the one in the loaded
 // scenes, or makes it on a host object "__" + the type name that survives every
 // scene load. OnInitialize runs once per instance, whichever way it came to be.
+// A manager whose wake failed reads as none: callers that can meet that check.
 template <class T>
 class MonoSingleton : public engine::Component {
  public:
   static T* instance() {
+    if (Failure().Blocks()) return nullptr;
     if (!Instance()) {
       Instance() = engine::FindObjectOfType<T>();
       if (!Instance()) {
@@ -19,6 +22,10 @@ class MonoSingleton : public engine::Component {
         HostObject() = host;
         Instance() = host->AddComponent<T>();
         engine::DontDestroyOnLoad(host);
+      }
+      if (!Instance()) {  // its wake failed just now
+        Failure().Blocks();
+        return nullptr;
       }
     }
     if (!IsInitialize()) {
@@ -54,6 +61,12 @@ class MonoSingleton : public engine::Component {
   }
   void OnDestroy() final { OnTeardown(); }
   void OnApplicationQuit() final { OnQuit(); }
+  void OnWakeFailed() final {
+    if (Instance() && Instance().get() != this) return;
+    Failure().Remember(gameObject(), engine::ComponentRegistry::NameOf<T>());
+    Instance().Reset();
+    IsInitialize() = false;
+  }
 
   static engine::Ref<T>& Instance() {
     static engine::Ref<T> value;
@@ -65,6 +78,10 @@ class MonoSingleton : public engine::Component {
   }
   static bool& IsInitialize() {
     static bool value = false;
+    return value;
+  }
+  static ManagerFailure& Failure() {
+    static ManagerFailure value;
     return value;
   }
 };

@@ -14,9 +14,9 @@ using Lang = GlobalData::LanguageTable;
 void Popup_Yesno::Awake() {
   TREE::GetChildList(dic_root, gameObject());
   TREE::GetChildList(dic_buttons, dic_root[BUTTONS]);
-  txt_Message = dic_root[MSG]->GetComponent<engine::Text>();
-  btn_Yes = dic_buttons[YES]->GetComponent<engine::Button>();
-  btn_No = dic_buttons[NO]->GetComponent<engine::Button>();
+  txt_Message = &dic_root[MSG]->RequireComponent<engine::Text>();
+  btn_Yes = &dic_buttons[YES]->RequireComponent<engine::Button>();
+  btn_No = &dic_buttons[NO]->RequireComponent<engine::Button>();
   txt_Yes = btn_Yes->GetComponentInChildren<engine::Text>(true);
   txt_No = btn_No->GetComponentInChildren<engine::Text>(true);
   yesClick_ = btn_Yes->onClick.Subscribe([this] { OnButton(ac_Yes); });
@@ -43,11 +43,12 @@ void Popup_Yesno::OpenYesNo(POPUPTYPE type, const std::string& msg, std::optiona
 
 void Popup_Yesno::Open() {
   if (isopen) return;
-  Mgr_BackButton* back = Mgr_BackButton::instance();
-  ++back->depth;
-  backKey_ = back->OnBackButton.Subscribe([this](int depth) { OnBackButton(depth); });
-  Mgr_Popup* popup = Mgr_Popup::instance();
-  popup->PopupStack(popup->PopupStack() + 1);
+  if (Mgr_BackButton* back = Mgr_BackButton::instance()) {
+    ++back->depth;
+    back->HoldAcrossLoads(*this);
+    backKey_ = back->OnBackButton.Subscribe([this](int depth) { OnBackButton(depth); });
+  }
+  if (Mgr_Popup* popup = Mgr_Popup::instance()) popup->PopupStack(popup->PopupStack() + 1);
   isopen = true;
   TREE::SetActiveChildObject(gameObject(), true);
 }
@@ -55,21 +56,25 @@ void Popup_Yesno::Open() {
 void Popup_Yesno::Close() {
   TREE::SetActiveChildObject(gameObject(), false);
   isopen = false;
-  Mgr_Popup* popup = Mgr_Popup::instance();
-  popup->PopupStack(popup->PopupStack() - 1);
-  --Mgr_BackButton::instance()->depth;
+  if (Mgr_Popup* popup = Mgr_Popup::instance()) popup->PopupStack(popup->PopupStack() - 1);
+  if (Mgr_BackButton* back = Mgr_BackButton::instance()) {
+    --back->depth;
+    back->ReleaseAcrossLoads(*this);
+  }
   backKey_.Reset();
 }
 
 // The dialog closes before the action runs, so an action that loads a scene or
-// opens another popup finds it closed and counted out.
+// opens another popup finds it closed and counted out. The stored actions are
+// cleared before the chosen one runs (as a copy): an action that opens the dialog
+// again gives it actions of its own, which must survive.
 void Popup_Yesno::OnButton(std::function<void()>& action) {
-  Mgr_Audio::instance()->Play(Mgr_Audio::ID_SE::UI_SELECT);
+  if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
   Close();
-  auto run = action;
-  if (run) run();
+  auto run = std::move(action);
   ac_Yes = nullptr;
   ac_No = nullptr;
+  if (run) run();
 }
 
 void Popup_Yesno::OnBackButton(int depth) {

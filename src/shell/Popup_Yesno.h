@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/ChildMap.h"
@@ -20,11 +21,11 @@ class Popup_Yesno : public engine::Component {
 
   ChildMap<engine::GameObject> dic_root;
   ChildMap<engine::GameObject> dic_buttons;
-  engine::Text* txt_Message = nullptr;
-  engine::Button* btn_Yes = nullptr;
-  engine::Button* btn_No = nullptr;
-  engine::Text* txt_Yes = nullptr;
-  engine::Text* txt_No = nullptr;
+  engine::Ref<engine::Text> txt_Message;
+  engine::Ref<engine::Button> btn_Yes;
+  engine::Ref<engine::Button> btn_No;
+  engine::Ref<engine::Text> txt_Yes;
+  engine::Ref<engine::Text> txt_No;
   std::function<void()> ac_Yes, ac_No;
   bool isopen = false;
 

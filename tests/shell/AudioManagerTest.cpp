@@ -46,12 +46,12 @@ TEST(AudioManagerTest, EffectsOverlapOnAGrowingPoolAndNothingPlaysWhenSwitchedOf
   EXPECT_EQ(f.audio->se_list.size(), 3u);  // a free player is reused
 
   Option::Option_SE(false);
-  for (Audio* p : f.audio->se_list) EXPECT_EQ(p->audio()->volume(), 0.f);
+  for (const auto& p : f.audio->se_list) EXPECT_EQ(p->audio()->volume(), 0.f);
   f.h.Seconds(3);
   f.audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
-  for (Audio* p : f.audio->se_list) EXPECT_FALSE(p->audio()->isPlaying());
+  for (const auto& p : f.audio->se_list) EXPECT_FALSE(p->audio()->isPlaying());
   Option::Option_SE(true);
-  for (Audio* p : f.audio->se_list) EXPECT_EQ(p->audio()->volume(), 1.f);
+  for (const auto& p : f.audio->se_list) EXPECT_EQ(p->audio()->volume(), 1.f);
 }
 
 TEST(AudioManagerTest, LoadsRestartTheMusicButTheSwitchDoesNot) {

@@ -23,6 +23,17 @@ int TestManager::initializations = 0;
 
 class TestController : public Singleton<TestController> {};
 
+// A manager whose set-up finds its scene broken.
+class BrokenManager : public MonoSingleton<BrokenManager> {
+ protected:
+  void OnInitialize() override { throw std::runtime_error("no child is numbered 2"); }
+};
+
+class BrokenController : public Singleton<BrokenController> {
+ protected:
+  void Start() override { throw std::runtime_error("no child is numbered 4"); }
+};
+
 TEST(MonoSingletonTest, CreatesOneHostThatSurvivesLoadsAndInitialisesOnce) {
   Harness h;
   TestManager::initializations = 0;
@@ -71,6 +82,33 @@ TEST(MonoSingletonTest, ARestartAfterQuitInitialisesAFreshManager) {
   Harness h;
   TestManager::instance();
   EXPECT_EQ(TestManager::initializations, 2);
+}
+
+TEST(MonoSingletonTest, AManagerWhoseWakeFailedReadsAsNoneAndIsNotMadeAgain) {
+  for (bool placed : {false, true}) {
+    Harness h;
+    if (placed) engine::GameObject::Create("Managers")->AddComponent<BrokenManager>();
+    EXPECT_EQ(BrokenManager::instance(), nullptr) << placed;
+    EXPECT_EQ(BrokenManager::instance(), nullptr) << placed;
+    int hosts = 0, notices = 0;
+    for (engine::Scene* scene : h.world().loadedScenes())
+      for (engine::GameObject* root : scene->GetRootGameObjects()) hosts += root->componentCount() > 1;
+    for (const auto& line : h.log()) notices += line.find("BrokenManager is not available") != std::string::npos;
+    EXPECT_EQ(hosts, 1) << placed;
+    EXPECT_EQ(notices, 1) << placed;
+  }
+  Harness fresh;  // the next run makes it afresh (and it fails afresh)
+  EXPECT_EQ(BrokenManager::instance(), nullptr);
+  EXPECT_TRUE(fresh.LogContains("__BrokenManager: BrokenManager: Awake: no child is numbered 2"));
+}
+
+TEST(SingletonTest, AControllerWhoseStartFailedReadsAsNone) {
+  Harness h;
+  BrokenController* c = BrokenController::instance();
+  ASSERT_NE(c, nullptr);
+  h.Frames(1);
+  EXPECT_EQ(BrokenController::instance(), nullptr);
+  EXPECT_EQ(h.world().activeScene()->rootCount(), 1);
 }
 
 TEST(SingletonTest, FindsTheScenesControllerOrMakesABareOneThatDiesWithTheScene) {

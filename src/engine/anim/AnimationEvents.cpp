@@ -28,7 +28,7 @@ int AnimationEvents::Send(GameObject& object, const std::string& name, const std
   int called = 0;
   for (const auto& ref : components) {
     Component* c = ref.get();
-    if (!c) continue;
+    if (!c || c->wakeFailed()) continue;
     for (const auto& handler : found->second.handlers) {
       if (!handler.accepts(*c)) continue;
       World::Guard(c, found->second.what.c_str(), [&] { handler.call(*c, argument); });

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -22,8 +23,14 @@ const std::string& Component::name() const { return gameObject_->name(); }
 
 std::string Component::path() const { return gameObject_ ? gameObject_->path() : std::string("(detached)"); }
 
+std::string Component::typeName() const { return BareTypeName(typeid(*this)); }
+
 void Component::enabled(bool value) {
   if (enabled_ == value) return;
+  if (wakeFailed_) {
+    Log::Warning(path(), ": ", typeName(), " stays disabled: its wake failed");
+    return;
+  }
   enabled_ = value;
   if (!gameObject_->activeInHierarchy() || destroying_ || !awoken_) return;
   World& world = World::Current();

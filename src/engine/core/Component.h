@@ -20,6 +20,8 @@ class World;
 //   OnDisable  when disabled, deactivated or destroyed while enabled
 //   OnDestroy  when destroyed, if Awake ran
 //   OnApplicationFocus / OnApplicationQuit   to every live component
+// A component whose Awake, OnEnable or Start throws is disabled for good: it gets no
+// further hook, update or event, lookups pass it by, and handles to it read as none.
 class Component : public Object {
  public:
   ~Component() override;
@@ -31,6 +33,10 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void enabled(bool value);
   bool isActiveAndEnabled() const;
+  // Its Awake, OnEnable or Start threw (see above).
+  bool wakeFailed() const { return wakeFailed_; }
+  // Its C++ type without the namespace, for messages.
+  std::string typeName() const;
 
   template <class T>
   T* GetComponent() const;
@@ -65,6 +71,10 @@ class Component : public Object {
   // Components that take no part in the frame loop (the transform) opt out.
   virtual bool receivesFrameCalls() const { return true; }
 
+  // Not a hook: the engine's word to a base class that keeps a registry (a
+  // singleton's instance) that this component's wake failed, so it can forget it.
+  virtual void OnWakeFailed() {}
+
  private:
   friend class GameObject;
   friend class World;
@@ -77,6 +87,10 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyQueued_ = false;
   bool destroying_ = false;
+  bool wakeFailed_ = false;
+
+  // Lookups find only components that are neither dying nor disabled for good.
+  bool findable() const { return !destroying_ && !wakeFailed_; }
 };
 
 }  // namespace engine

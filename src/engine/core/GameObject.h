@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -55,6 +57,10 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args);
   template <class T>
   T* GetComponent() const;
+  // The component a screen's wiring relies on, or an exception naming the object
+  // and the type: a part missing from a scene file is the file's fault.
+  template <class T>
+  T& RequireComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
   template <class T>
@@ -115,15 +121,21 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->findable()) return t;
   return nullptr;
+}
+
+template <class T>
+T& GameObject::RequireComponent() const {
+  if (T* found = GetComponent<T>()) return *found;
+  throw std::runtime_error(path() + " has no " + BareTypeName(typeid(T)));
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->findable()) out.push_back(t);
   return out;
 }
 
@@ -131,7 +143,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) {
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->findable()) {
       out.push_back(t);
       if (firstOnly) return;
     }

@@ -14,6 +14,14 @@ class Object {
 
   const std::shared_ptr<Object*>& lifeToken() const { return life_; }
 
+ protected:
+  // Every handle taken so far reads as none, as if the thing were gone, while it
+  // stays where it is for its owner to tear down (a component whose wake failed).
+  void Retire() {
+    *life_ = nullptr;
+    life_ = std::make_shared<Object*>(this);
+  }
+
  private:
   std::shared_ptr<Object*> life_;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,37 @@ std::vector<Ref<Component>> ComponentsOf(GameObject* o) {
 }
 
 bool InHierarchy(GameObject* o) { return o->activeSelf() && (!o->parent() || o->parent()->activeInHierarchy()); }
+
+// Runs `f`; what it threw, if anything, as text.
+std::optional<std::string> Attempt(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return std::string(e.what());
+  } catch (...) {
+    return std::string("unknown exception");
+  }
+  return std::nullopt;
+}
+
+HookFailure FailureOf(const Component* where, const char* what, std::string message) {
+  if (!where) return {"?", "?", what, std::move(message)};
+  return {where->path(), where->typeName(), what, std::move(message)};
+}
+
+const char* PhaseName(FramePhase phase) {
+  switch (phase) {
+    case FramePhase::Input:
+      return "Input";
+    case FramePhase::Tweens:
+      return "Tweens";
+    case FramePhase::Animators:
+      return "Animators";
+    case FramePhase::Render:
+      return "Render";
+  }
+  return "?";
+}
 
 // Routines run on the world's clock; their owners are components.
 RoutineHost RoutinesOn(const Time& time) {
@@ -85,13 +117,33 @@ void World::DontDestroyOnLoad(GameObject* object) {
 // --- construction and lifecycle -----------------------------------------
 
 void World::Guard(const Component* where, const char* what, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error(where ? where->path() : std::string("?"), ": ", what, ": ", e.what());
-  } catch (...) {
-    Log::Error(where ? where->path() : std::string("?"), ": ", what, ": unknown exception");
-  }
+  std::optional<std::string> error = Attempt(f);
+  if (!error) return;
+  HookFailure failure = FailureOf(where, what, std::move(*error));
+  if (HasCurrent()) Current().Report(failure);
+  else Log::Error(failure.describe());
+}
+
+void World::Report(const HookFailure& failure) {
+  if (hookFailureSink_) hookFailureSink_(failure);
+  else Log::Error(failure.describe());
+}
+
+// A wake hook that throws leaves the component half set up: it is disabled for good
+// before anyone can reach it again, so callers meet none instead of a half-built thing.
+bool World::GuardWake(Component* c, const char* hook, const std::function<void()>& f) {
+  std::optional<std::string> error = Attempt(f);
+  if (!error) return true;
+  c->wakeFailed_ = true;
+  c->enabled_ = false;
+  c->enabledCalled_ = false;
+  routines_.StopAll(c);
+  Guard(c, "OnWakeFailed", [c] { c->OnWakeFailed(); });
+  c->Retire();
+  HookFailure failure = FailureOf(c, hook, std::move(*error));
+  failure.disabled = true;
+  Report(failure);
+  return false;
 }
 
 void World::Register(Component* component) { components_.push_back(component); }
@@ -115,33 +167,38 @@ void World::OnAttached(Component* component) {
 
 void World::BeginConstruction() { ++constructionDepth_; }
 
-void World::EndConstruction(bool wake) {
+void World::EndConstruction(WakeMode mode) {
   --constructionDepth_;
   if (constructionDepth_ > 0) return;
   std::vector<Ref<Component>> made;
   made.swap(constructed_);
-  if (!wake) return;
-  for (auto& ref : made)
-    if (Component* c = ref.get(); c && !c->destroying_ && c->gameObject()->activeInHierarchy()) WakeAndEnable(c);
+  if (mode == WakeMode::None) return;
+  for (auto& ref : made) {
+    Component* c = ref.get();
+    if (!c || c->destroying_ || !c->gameObject()->activeInHierarchy()) continue;
+    if (mode == WakeMode::AwakeOnly) WakeComponent(c);
+    else WakeAndEnable(c);
+  }
 }
 
 // Awake may hide or destroy its own object: OnEnable follows only if it did not.
 void World::WakeAndEnable(Component* c) {
   Ref<Component> ref(c);
   WakeComponent(c);
-  if (ref && !c->destroying_ && c->enabled_ && c->gameObject()->activeInHierarchy()) EnableComponent(c);
+  if (ref && !c->destroying_ && !c->wakeFailed_ && c->enabled_ && c->gameObject()->activeInHierarchy())
+    EnableComponent(c);
 }
 
 void World::WakeComponent(Component* c) {
   if (c->awoken_) return;
   c->awoken_ = true;
-  Guard(c, "Awake", [c] { c->Awake(); });
+  GuardWake(c, "Awake", [c] { c->Awake(); });
 }
 
 void World::EnableComponent(Component* c) {
-  if (c->enabledCalled_ || c->destroying_) return;
+  if (c->enabledCalled_ || c->destroying_ || c->wakeFailed_) return;
   c->enabledCalled_ = true;
-  Guard(c, "OnEnable", [c] { c->OnEnable(); });
+  if (!GuardWake(c, "OnEnable", [c] { c->OnEnable(); })) return;
   if (!c->started_ && !c->startQueued_ && c->receivesFrameCalls()) {
     c->startQueued_ = true;
     pendingStarts_.emplace_back(c);
@@ -209,7 +266,7 @@ void World::TearDown(Component* c) {
   c->destroying_ = true;
   routines_.StopAll(c);
   DisableComponent(c);
-  if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  if (c->awoken_ && !c->wakeFailed_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   Unregister(c);
 }
 
@@ -280,11 +337,7 @@ void World::AddPhaseHook(FramePhase phase, std::function<void()> hook) { hooks_.
 void World::RunPhase(FramePhase phase) {
   for (std::size_t i = 0; i < hooks_.size(); ++i) {
     if (hooks_[i].first != phase) continue;
-    try {
-      hooks_[i].second();
-    } catch (const std::exception& e) {
-      Log::Error("frame phase ", static_cast<int>(phase), ": ", e.what());
-    }
+    if (auto error = Attempt(hooks_[i].second)) Log::Error("frame phase ", PhaseName(phase), ": ", *error);
   }
 }
 
@@ -301,7 +354,7 @@ void World::RunPendingStarts() {
       if (c->started_ || c->destroying_ || c->destroyQueued_ || c->gameObject()->destroyQueued_) continue;
       if (!c->enabled_ || !c->gameObject()->activeInHierarchy()) continue;  // runs on its next enable
       c->started_ = true;
-      Guard(c, "Start", [c] { c->Start(); });
+      GuardWake(c, "Start", [c] { c->Start(); });
     }
   }
 }
@@ -344,11 +397,7 @@ void World::EndOfFrame() {
   if (endOfFrameTask_) {
     auto task = std::move(endOfFrameTask_);
     endOfFrameTask_ = nullptr;
-    try {
-      task();
-    } catch (const std::exception& e) {
-      Log::Error("end of frame: ", e.what());
-    }
+    if (auto error = Attempt(task)) Log::Error("end of frame: ", *error);
   }
   routines_.Collect();
   Compact();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/HookFailure.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -22,6 +23,9 @@ enum class FramePhase {
   Animators,  // after the tweens; animation events fire here
   Render,     // after LateUpdate: build the draw list and present it
 };
+
+// How the end of a build wakes what it made.
+enum class WakeMode { Full, AwakeOnly, None };
 
 // Everything a running game holds: scenes, components, routines and the clock. The
 // frame function (Application::RunFrame) drives it; there is one current world, and
@@ -49,9 +53,10 @@ class World {
   // the whole tree exists (also through nested builds, and whatever is switched on
   // meanwhile); the outermost EndConstruction then wakes every component made
   // meanwhile in the order made, which is depth-first file order. A failed build
-  // ends with `wake` false: its objects are about to go.
+  // ends with WakeMode::None: its objects are about to go. AwakeOnly runs Awake
+  // alone, for a tool that checks a prefab's wiring without the scene it needs.
   void BeginConstruction();
-  void EndConstruction(bool wake = true);
+  void EndConstruction(WakeMode mode = WakeMode::Full);
   bool constructing() const { return constructionDepth_ > 0; }
   // Tells worlds apart even when one is made where an earlier one was.
   std::uint64_t id() const { return id_; }
@@ -81,8 +86,13 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
 
-  // Runs `f` and logs any exception with the component's path and the hook's name.
+  // Runs `f`; an exception is reported as a HookFailure of the component and the
+  // hook named `what`, and the frame goes on.
   static void Guard(const Component* where, const char* what, const std::function<void()>& f);
+  // Where hook failures go: the log (empty, the default), or a tool that collects
+  // them (the asset check that wakes every scene).
+  using HookFailureSink = std::function<void(const HookFailure&)>;
+  void SetHookFailureSink(HookFailureSink sink) { hookFailureSink_ = std::move(sink); }
 
  private:
   friend class GameObject;
@@ -94,6 +104,8 @@ class World {
   void Activate(GameObject* object);
   void Deactivate(GameObject* object);
   void WakeComponent(Component* component);
+  bool GuardWake(Component* component, const char* hook, const std::function<void()>& f);
+  void Report(const HookFailure& failure);
   void WakeAndEnable(Component* component);
   void EnableComponent(Component* component);
   void DisableComponent(Component* component);
@@ -117,6 +129,7 @@ class World {
   int constructionDepth_ = 0;
   std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
   std::function<void()> endOfFrameTask_;
+  HookFailureSink hookFailureSink_;
   World* previous_ = nullptr;
   std::uint64_t id_ = 0;
 };
@@ -124,7 +137,7 @@ class World {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
   for (Component* c : components_) {
-    if (!c || c->destroying_) continue;
+    if (!c || !c->findable()) continue;
     if (auto* t = dynamic_cast<T*>(c)) {
       if (includeInactive || c->gameObject()->activeInHierarchy()) return t;
     }

@@ -1,11 +1,7 @@
 #include "engine/io/ComponentRegistry.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "engine/core/Component.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -33,16 +29,6 @@ std::vector<std::string> ComponentRegistry::RegisteredNames() {
 std::string ComponentRegistry::NameOf(const Component& component) {
   auto it = Names().find(std::type_index(typeid(component)));
   return it != Names().end() ? it->second : BareTypeName(typeid(component));
-}
-
-std::string ComponentRegistry::BareTypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  // No namespace: a manager's host object is "__" plus the bare class name.
-  auto colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/TypeName.h"
 #include "engine/io/FieldSet.h"
 
 namespace engine {
@@ -37,8 +38,10 @@ class ComponentRegistry {
     e.isTransform = std::is_base_of_v<Transform, T>;
     e.add = [](GameObject& o) -> Component* { return o.AddComponent<T>(); };
     e.find = [](GameObject& o) -> Component* {
-      for (int i = 0; i < o.componentCount(); ++i)
-        if (typeid(*o.componentAt(i)) == typeid(T)) return o.componentAt(i);
+      for (int i = 0; i < o.componentCount(); ++i) {
+        Component* c = o.componentAt(i);
+        if (typeid(*c) == typeid(T)) return c;
+      }
       return nullptr;
     };
     auto fields = std::make_shared<FieldSet<T>>();
@@ -70,7 +73,6 @@ class ComponentRegistry {
     auto it = Names().find(std::type_index(typeid(T)));
     return it != Names().end() ? it->second : BareTypeName(typeid(T));
   }
-  static std::string BareTypeName(const std::type_info& type);
 
  private:
   static std::map<std::string, Entry>& Entries();

@@ -37,6 +37,8 @@ void WarnWrongType(const PrefsStore& store, const std::string& key, const PrefVa
 
 }  // namespace
 
+Event<> PlayerPrefs::OnCommit;
+
 void PlayerPrefs::Open(const std::string& dataDir) {
   if (dataDir.empty()) {
     Log::Error("there is no data folder; the settings of this run are kept in memory only and will not be saved");
@@ -52,7 +54,7 @@ void PlayerPrefs::Close() { Replace(nullptr); }
 bool PlayerPrefs::IsPersistent() { return Store().persistent(); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-  const PrefValue* value = Store().Find(key);
+  const PrefValue* value = Read(key);
   if (!value) return defaultValue;
   if (const int* number = std::get_if<int>(value)) return *number;
   WarnWrongType(Store(), key, *value, "an integer");
@@ -60,7 +62,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  const PrefValue* value = Store().Find(key);
+  const PrefValue* value = Read(key);
   if (!value) return defaultValue;
   if (const std::string* text = std::get_if<std::string>(value)) return *text;
   WarnWrongType(Store(), key, *value, "text");
@@ -69,14 +71,21 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().Put(key, value); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().Put(key, value); }
-bool PlayerPrefs::HasKey(const std::string& key) { return Store().Find(key) != nullptr; }
+bool PlayerPrefs::HasKey(const std::string& key) { return Read(key) != nullptr; }
 
 std::optional<PrefValue> PlayerPrefs::Get(const std::string& key) {
-  const PrefValue* value = Store().Find(key);
+  const PrefValue* value = Read(key);
   return value ? std::optional<PrefValue>(*value) : std::nullopt;
 }
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+PrefsCounts PlayerPrefs::Counts() { return Store().counts(); }
+
+const PrefValue* PlayerPrefs::Read(const std::string& key) {
+  PrefsStore& store = Store();
+  store.CountRead();
+  return store.Find(key);
+}
 
 PrefsStore& PlayerPrefs::Store() {
   State& state = TheState();
@@ -93,6 +102,7 @@ void PlayerPrefs::Replace(std::unique_ptr<PrefsStore> store) {
   if (state.store && state.store->openBatches() > 0)
     Log::Warning(state.store->name(), ": closed inside a batch; the unfinished batch is not saved");
   state.store = std::move(store);
+  if (state.store) state.store->OnCommit([] { OnCommit.Raise(); });
   ++state.generation;
 }
 

@@ -190,6 +190,8 @@ void RoutineScheduler::ResumeFrame() {
           done = t.wait.predicate();
         } catch (const std::exception& e) {
           Report(t, std::string("wait condition: ") + e.what());
+        } catch (...) {
+          Report(t, "wait condition: unknown exception");
         }
         return done;
       }

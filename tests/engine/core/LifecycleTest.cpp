@@ -19,6 +19,8 @@ struct LifecycleCase {
   std::vector<std::string> expected;
 };
 
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+
 class LifecycleTest : public ::testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(LifecycleTest, CallsHooksInOrder) {
@@ -178,8 +180,70 @@ TEST(GuardTest, AnExceptionInAHookIsLoggedWithThePathAndTheFrameGoesOn) {
   engine::GameObject::Create("Bad", parent)->AddComponent<Thrower>();
   auto* p = Make("after");
   h.Frames(2);
-  EXPECT_TRUE(h.LogContains("Canvas/Bad: Update: boom"));
+  EXPECT_TRUE(h.LogContains("Canvas/Bad: Thrower: Update: boom"));
   EXPECT_EQ(p->updates, 2);
 }
+
+TEST(GuardTest, APhaseHookThrowingAnythingIsLoggedAndTheFrameGoesOn) {
+  Harness h;
+  h.world().AddPhaseHook(engine::FramePhase::Tweens, [] { throw 42; });
+  auto* p = Make("after");
+  h.Frames(2);
+  EXPECT_TRUE(h.LogContains("frame phase Tweens: unknown exception"));
+  EXPECT_EQ(p->updates, 2);
+}
+
+// Throws from the hook named by `failIn`, after noting it as a Probe does.
+const char* failIn = "";
+class FailingProbe : public Probe {
+ protected:
+  void Awake() override {
+    Fail("Awake", [this] { Probe::Awake(); });
+  }
+  void OnEnable() override {
+    Fail("OnEnable", [this] { Probe::OnEnable(); });
+  }
+  void Start() override {
+    Fail("Start", [this] { Probe::Start(); });
+  }
+
+ private:
+  void Fail(const std::string& hook, const std::function<void()>& note) {
+    note();
+    if (hook == failIn) throw std::runtime_error("no child is numbered 2");
+  }
+};
+
+class WakeFailureTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WakeFailureTest, DisablesTheComponentForGood) {
+  Harness h;
+  J().clear();
+  failIn = GetParam();
+  auto* o = engine::GameObject::Create("Popup");
+  engine::Ref<FailingProbe> ref(o->AddComponent<FailingProbe>());  // none at once if Awake or OnEnable failed
+  h.Frames(2);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(o->GetComponent<FailingProbe>(), nullptr);
+  EXPECT_EQ(engine::FindObjectOfType<Probe>(), nullptr);
+  EXPECT_TRUE(h.LogContains(std::string("Popup: FailingProbe: ") + GetParam() +
+                            ": no child is numbered 2; FailingProbe is disabled"));
+
+  std::vector<std::string> upToTheFailure = J();
+  EXPECT_EQ(upToTheFailure.back(), std::string("Popup.") + GetParam());
+  o->componentAt(1)->enabled(true);
+  h.Focus(false);
+  h.Frames(1);
+  o->SetActive(false);
+  o->SetActive(true);
+  engine::Destroy(o);
+  h.Frames(1);
+  h.app().Shutdown();
+  EXPECT_EQ(J(), upToTheFailure);
+  failIn = "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, WakeFailureTest, ::testing::Values("Awake", "OnEnable", "Start"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST(UiScene, AFailingPressHandlerIsLoggedWithItsPathAndTheFrameGoesOn) {
   rt->gameObject()->AddComponent<Throws>();
   h.Frames(1);
   h.TapAt({540, 960});
-  EXPECT_TRUE(h.LogContains("C/Bad: OnPointerClick: no child 4"));
+  EXPECT_TRUE(h.LogContains("C/Bad: Throws: OnPointerClick: no child 4"));
   h.Frames(1);
   EXPECT_FALSE(h.app().lastDrawList().commands.empty());
 }
