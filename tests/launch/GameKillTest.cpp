@@ -124,7 +124,8 @@ TEST_F(GameKill, EveryCommittedWriteSurvivesAKillAndTheGamePlaysOn) {
   int killedInStartUp = 0;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill) + " of seed " + std::to_string(seed));
-    GameProcess game(Args(SessionScript(saved, 400)));
+    // More steps than any kill lets it reach, even on a machine too busy to read its output.
+    GameProcess game(Args(SessionScript(saved, 5000)));
     // Some kills land while the game starts (its own writes: the clock, the services),
     // the rest after a random count of reported writes, a random moment into the next.
     int linesBeforeKill =
