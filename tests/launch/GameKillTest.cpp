@@ -16,7 +16,8 @@
 #include "support/TempDir.h"
 
 // The game is killed with SIGKILL at random moments of a session that writes the
-// record steadily: the tower's payouts, level purchases, and a counter of its own.
+// record steadily: the tower's payouts, level purchases, puzzle games' results, and a
+// counter of its own.
 // After each kill the store must pass SQLite's integrity check and hold every write
 // the game had reported committed (a `print record` line comes after the write's
 // commit), and the next session must start on it and play on. TOWERPOP_KILLS sets
@@ -45,6 +46,16 @@ std::string SessionScript(const Progress& saved, int steps) {
     s << "record set KillStep int " << step + i << "\nprint record KillStep\n"
       << "wait 0.25\nprint record Coin\n"
       << "tap Canvas/Tower/2_Floor/0_LvBoard\nprint record FloorLv002\n";
+    // Every eighth step a puzzle game, whose result pays gold and blocks in one batch;
+    // counted across sessions, so that kills land in all parts of it.
+    if ((step + i) % 8 == 0) {
+      // A skill the purchases unlocked is announced by a notice over the button.
+      s << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\ntap GameButton/Button\nwait 5.5\n"
+        << "expect puzzle-state PLAY\n";
+      for (int pops = 0; pops < 14; ++pops) s << "tap-group 4 0.6\ntap Canvas/0_Btn_Shake\nwait 0.5\n";
+      s << "wait 20\nexpect puzzle-state OVER\nprint record Block_A\n"
+        << "tap Canvas/6_Mgr_GameOver/2_Popup/10_Main\nwait 1\nexpect scene Main\n";
+    }
   }
   return s.str();
 }
@@ -98,6 +109,8 @@ class GameKill : public ::testing::Test {
     engine::PlayerPrefs::SetInt("View_Prologue", 1);
     engine::PlayerPrefs::SetInt("Player_CurrentFloor", 2);
     engine::PlayerPrefs::SetString("Coin", "1000000");
+    engine::PlayerPrefs::SetInt("View_Tutorial_Main", 1);
+    engine::PlayerPrefs::SetInt("View_Tutorial_Game", 1);
     engine::PlayerPrefs::Close();
   }
 
@@ -124,7 +137,8 @@ TEST_F(GameKill, EveryCommittedWriteSurvivesAKillAndTheGamePlaysOn) {
   int killedInStartUp = 0;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill) + " of seed " + std::to_string(seed));
-    GameProcess game(Args(SessionScript(saved, 400)));
+    // More steps than any kill lets it reach, even on a machine too busy to read its output.
+    GameProcess game(Args(SessionScript(saved, 5000)));
     // Some kills land while the game starts (its own writes: the clock, the services),
     // the rest after a random count of reported writes, a random moment into the next.
     int linesBeforeKill =
