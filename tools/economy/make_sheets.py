@@ -44,11 +44,11 @@ class Shape:
 # tower, so its yield is B.
 FLOORS = [
     (None, "1", 1, None, None, 1),
-    (0.08, "1.12", 4, 0.1, Shape(1.02), 4),
-    (1, "1.12", 8, 0.05, Shape(1.02), 20),
-    (20, "1.12", 12, 0.03, Shape(1.02), 160),
-    (20, "1.12", 16, 0.03, Shape(1.02), 1280),
-    (20, "1.12", 20, 0.03, Shape(1.01), 10240),
+    (0.08, "1.22", 4, 2.5, Shape(1.02, 1.12, 26, 250), 5),
+    (0.1, "1.22", 8, 5, Shape(1.02, 1.12, 26, 250), 150),
+    (5, "1.25", 12, 45, Shape(1.02, reach=250), 5000),
+    (5, "1.25", 16, 60, Shape(1.02, reach=250), 150000),
+    (7, "1.55", 20, 60, Shape(1.001, 1.024, 15), 5000000),
 ]
 EXCHANGE = 68  # the mean block price
 FLOOR1_YIELD = EXCHANGE
@@ -67,6 +67,7 @@ EXP_ROOTS = [
     (35.435691, 21.995689), (44.474359, 18.355576),
 ]
 TAYLOR_RANGE = 35  # the degree-60 polynomial follows e^x closely up to about here
+EARLY_REACH = 4
 
 # Per group (02 timer seconds, 03 coin factor, 04 bonus blocks, 05 discount, 06 income):
 # the floor whose shown levels unlock the tiers, those levels, the tiers' values, and
@@ -74,11 +75,11 @@ TAYLOR_RANGE = 35  # the degree-60 polynomial follows e^x closely up to about he
 # day's gold at an unlock comes from the simulation (simulate.py), played again
 # with the new prices until they settle.
 SKILLS = {
-    2: (2, [25, 40, 55, 75], ["5", "5", "10", "10"], [0.3, 0.3, 0.3, 0.3]),
-    3: (3, [10, 20, 35, 50], ["2", "5", "10", "20"], [0.3, 0.3, 0.3, 0.3]),
-    4: (4, [5, 15, 25, 40], ["1", "2", "3", "4"], [0.3, 0.3, 0.3, 0.3]),
-    5: (5, [5, 12, 20, 30], ["0.9", "0.8", "0.7", "0.5"], [0.5, 0.5, 0.5, 0.5]),
-    6: (6, [2, 5, 19, 22], ["2", "3", "100", "1000"], [1, 1, 1, 1]),
+    2: (2, [25, 40, 55, 65], ["5", "5", "10", "10"], [0.3, 0.3, 0.3, 0.3]),
+    3: (3, [10, 25, 45, 58], ["2", "3", "5", "10"], [0.3, 0.3, 0.3, 0.3]),
+    4: (4, [3, 12, 20, 28], ["1", "2", "3", "4"], [0.3, 0.3, 0.3, 0.3]),
+    5: (5, [5, 10, 15, 20], ["0.9", "0.8", "0.7", "0.5"], [0.5, 0.5, 0.5, 0.5]),
+    6: (6, [16, 17, 19, 22], ["3", "10", "100", "1000"], [1, 1, 1, 1]),
 }
 PRICE_PASSES = 8
 
@@ -123,7 +124,8 @@ class Yield:
         self.weight = 0
         if shape.early:
             b = math.log(factor / shape.early)
-            self.early = Exponential(b, shape.reach)
+            # Past a few times `turn` the late term carries the yield, so the early one needs no long reach.
+            self.early = Exponential(b, min(shape.reach, EARLY_REACH * shape.turn))
             # The two terms raise the yield by the same amount a level at level `turn`.
             rise_late = self.late.at(shape.turn + 1) - self.late.at(shape.turn)
             rise_early = self.early.at(shape.turn + 1) - self.early.at(shape.turn)
@@ -204,7 +206,7 @@ def skill_costs(assets, floors):
 def grouped(text):
     """A number with thousands marks, written as the sheet's comma escape."""
     whole, _, fraction = text.partition(".")
-    if len(whole) > 4:
+    if len(whole) > 3:
         whole = "<c>".join(whole[max(0, i - 3):i] for i in range(len(whole), 0, -3)[::-1])
     return whole + ("." + fraction if fraction else "")
 

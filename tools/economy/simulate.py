@@ -8,13 +8,16 @@ prologue and tutorials. On the main screen the player buys what earns its price
 back soonest, counting the time still needed to afford it (see Player.choose).
 
 Reads the shipped sheets, so the figures are the game's own:
-  tools/economy/simulate.py [--assets DIR] [--days] [--check] [--docs DIR] [--csv OUT.csv]
+  tools/economy/simulate.py [--assets DIR] [--days] [--purchases N] [--check] [--docs DIR] [--csv OUT.csv]
+                            [--pace GROUPS BLOCKS]
 --check exits with 1 when a target of targets.py is missed; --docs rewrites the
 report's part of DIR/economy.md and its plots.
 """
 import argparse
+import ast
 import math
 import os
+import re
 import struct
 import sys
 from fractions import Fraction
@@ -27,12 +30,12 @@ BLOCK_COST = [10, 30, 50, 100, 150]
 BLOCK_VALUE = sum(BLOCK_COST) / 5  # kinds are drawn uniformly, on the board and at the exchange
 BLOCK_CAP = 99 * 5
 
-# One game, as tools/economy/puzzle_model.py plays the board with a tap every 1.5 s
-# (docs/economy.md: the puzzle game's pay).
+# One game, as the real game pays a player who taps a group about once a second
+# (tools/economy/measure_games.py; docs/economy.md: what a puzzle game pays).
 GAME_SECONDS = 45
 GAME_OVERHEAD = 15         # countdown, the last pops, the banner, the result popup, two loads
-GROUPS_PER_SECOND = 1.68   # tapped groups and the groups landings pop
-BLOCKS_PER_GROUP = 1.87    # size - 3 on average; the bonus skill adds to it
+GROUPS_PER_SECOND = 0.83   # tapped groups and the groups landings pop
+BLOCKS_PER_GROUP = 1.82    # size - 3 on average; the bonus skill adds to it
 PROLOGUE = 180             # the first session's prologue and tutorials, before the first game
 
 SESSION = 3600
@@ -81,18 +84,21 @@ def whole(text):
     return int(text.split("'", 1)[-1])
 
 
+class _ExactDivision(ast.NodeTransformer):
+    """a / b as Fraction(a, b): whole numbers stay integers until a division needs a fraction."""
+
+    def visit_BinOp(self, node):
+        self.generic_visit(node)
+        if isinstance(node.op, ast.Div):
+            return ast.copy_location(ast.Call(ast.Name("F", ast.Load()), [node.left, node.right], []), node)
+        return node
+
+
 def compile_yield(expression):
-    """The yield expression as Python over exact rationals (numbers become Fractions)."""
-    out, number = [], ""
-    for c in expression + " ":
-        if c.isdigit() or c == ".":
-            number += c
-            continue
-        if number:
-            out.append("F('%s')" % number)
-            number = ""
-        out.append(c)
-    return compile("".join(out), "GainGold_Exp", "eval")
+    """The yield expression as Python, exact over rationals as the game evaluates it."""
+    text = re.sub(r"\d+\.\d*", lambda m: "F('%s')" % m.group(0), expression)
+    tree = ast.fix_missing_locations(_ExactDivision().visit(ast.parse(text, mode="eval")))
+    return compile(tree, "GainGold_Exp", "eval")
 
 
 class Floor:
@@ -426,7 +432,12 @@ def main():
     ap.add_argument("--check", action="store_true", help="exit with 1 when a target is missed")
     ap.add_argument("--docs", metavar="DIR", help="rewrite the report in DIR/economy.md and its plots")
     ap.add_argument("--csv", metavar="FILE", help="write every purchase")
+    ap.add_argument("--pace", nargs=2, type=float, metavar=("GROUPS", "BLOCKS"),
+                    help="another player: groups popped a second of play, blocks a group before the bonus")
     args = ap.parse_args()
+    if args.pace:
+        global GROUPS_PER_SECOND, BLOCKS_PER_GROUP
+        GROUPS_PER_SECOND, BLOCKS_PER_GROUP = args.pace
     player = run(args.assets)
     r = report.Report(player)
     results = targets.check(r)
