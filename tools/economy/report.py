@@ -153,7 +153,7 @@ class Report:
         return "\n".join(rows)
 
     def milestones_table(self):
-        rows = ["| when | purchase | price | share of the balance |", "|---|---|---|---|"]
+        rows = ["| day, time into its session | purchase | price | share of the balance |", "|---|---|---|---|"]
         for p in self.player.purchases:
             if p.kind != "level":
                 rows.append("| day %d, %s | %s | %s | %s |" % (
@@ -223,6 +223,7 @@ class Report:
         for name, text in plots.items():
             with open(os.path.join(docs, name), "w") as fh:
                 fh.write(text)
+        self.write_csv(os.path.join(docs, "economy_purchases.csv"))
         path = os.path.join(docs, "economy.md")
         with open(path, encoding="utf-8") as fh:
             text = fh.read()
@@ -235,11 +236,13 @@ class Report:
             "![Payback of each floor's next level](economy_payback.svg)",
             "### Builds and skills bought\n\n" + self.milestones_table(),
             "### Skills: when they unlock and what they cost then\n\n" + self.skills_table(),
-            "### The first three sessions, purchase by purchase\n\n" + self.purchases_table(3),
+            "### The first three sessions, purchase by purchase\n\nEvery purchase of the 60 days, with its "
+            "price's digits and its share of the balance, is in `economy_purchases.csv`.\n\n" + self.purchases_table(3),
             "### Day by day\n\nGold earned by the end of the day, the gold of that day and its shares (puzzle: "
             "coins and floor 1's exchange of the blocks won; floor 1 is the exchange alone), the payback of each "
             "floor's next level at the end of the day's session, the purchases of the day, the largest as a share "
-            "of the balance before it, and the day's longest stretch of play without a purchase.\n\n"
+            "of the balance before it, and the day's longest stretch of play without a purchase. The most "
+            "purchases after one game (about a minute of play) are %d.\n\n" % self.player.most_after_a_game
             + self.days_table(),
         ])
         with open(path, "w", encoding="utf-8") as fh:

@@ -15,6 +15,7 @@ report's part of DIR/economy.md and its plots.
 """
 import argparse
 import ast
+import csv
 import math
 import os
 import re
@@ -75,7 +76,6 @@ def big_multiply(value, factor):
 
 
 def read_sheet(assets, name):
-    import csv
     with open(os.path.join(assets, "Sheet", name + ".csv"), encoding="utf-8-sig") as fh:
         return [r for r in csv.DictReader(fh) if next(iter(r.values()))]
 
@@ -233,7 +233,7 @@ class Player:
         self.purchases = []
         self.moments = []   # (day, play, best payback, paybacks by floor) at every choice on the main screen
         self.earned = [[0] * 7 for _ in range(DAYS)]  # per day: coins, then floors 1..6
-        self.unlocks = {}   # skill name -> (clock, balance when it unlocked)
+        self.unlocks = {}   # skill name -> (clock, balance, price, a day's gold) when it unlocked
         self.most_after_a_game = 0
         self.levels_by_day = []  # shown levels at the end of each day's session
         self.offers = []    # (play, anything affordable on arriving, anything affordable after buying)
@@ -328,7 +328,7 @@ class Player:
         """A discount is worth what it saves on the skills still to buy, spread over five days."""
         other = self.skills.with_owned(name)
         saved = 0
-        for n, skill, _, _, cost in self.skills.shop:
+        for _, skill, _, _, cost in self.skills.shop:
             if skill not in self.skills.owned and skill != name:
                 saved += big_multiply(cost, self.skills.discount()) - big_multiply(cost, other.discount())
         return saved / 5
@@ -384,7 +384,7 @@ class Player:
         self.note_unlocks(self.purchases[-1].balance)
 
     def note_unlocks(self, balance):
-        for n, name, floor_no, floor_lv, cost in self.skills.shop:
+        for _, name, floor_no, floor_lv, cost in self.skills.shop:
             if name not in self.unlocks and self.level[floor_no - 1] > floor_lv:
                 self.unlocks[name] = (self.clock, balance, big_multiply(cost, self.skills.discount()), self.daily())
 

@@ -48,8 +48,8 @@ def floors_in_play(r):
             failed += n < 3
             if n < worst:
                 worst, where = n, day.day
-    return Target("at least three floors with a level (or the build) paying back within 3x the best purchase, "
-                  "at every choice to day 30", "fewest %d (day %s), %d choices short" % (worst, where, failed),
+    return Target("at least three floors with a level (or the next build) paying back within 3 times the best "
+                  "level, at every choice from floor 3's build to day 30", "fewest %d (day %s), %d choices short" % (worst, where, failed),
                   worst >= 3)
 
 
