@@ -1,0 +1,149 @@
+// The game in a browser. The page (index.html, page.js) loads towerpop.js with the assets
+// preloaded and storage.js inside it; main() starts the game and hands the frame to the
+// browser, which calls it once per animation frame. Nothing here blocks or sleeps.
+//
+// The page and the game talk through a few names: the game calls Module.saves.request() after
+// each write to the data folder, Module.gameStarted() after its first frame and
+// Module.showThanks() when it quits; the page calls towerpop_visibility() and towerpop_back().
+#include <emscripten.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/GlobalData.h"
+#include "engine/app/Application.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
+#include "launch/GameSession.h"
+#include "launch/Launcher.h"
+
+namespace {
+
+// The page's IndexedDB copy of the data folder (storage.js mounts it there).
+constexpr const char* kDataFolder = "/data";
+// The subset font the page's data file carries (cmake/Web.cmake).
+constexpr const char* kFontFile = "/fonts/towerpop.ttf";
+
+struct WebGame {
+  LaunchOptions options;
+  std::unique_ptr<engine::Application> app;
+  engine::SdlBackend* backend = nullptr;
+  std::vector<engine::Subscription> subscriptions;
+  int framesRun = 0;
+  bool left = false;
+};
+
+WebGame& Game() {
+  static WebGame game;
+  return game;
+}
+
+// clang-format off
+EM_JS(void, RequestSave, (), { Module.saves.request(); });
+EM_JS(void, FlushSaves, (), { Module.saves.flush(); });
+EM_JS(void, GameStarted, (), { Module.gameStarted(); });
+EM_JS(void, CannotStart, (const char* why), { Module.onAbort(UTF8ToString(why)); });
+EM_JS(void, ShowThanks, (const char* message, const char* again), {
+  Module.quitted = true;
+  Module.showThanks(UTF8ToString(message), UTF8ToString(again));
+});
+// clang-format on
+
+engine::InputEvent Event(engine::InputEvent::Type type) {
+  engine::InputEvent e;
+  e.type = type;
+  return e;
+}
+
+// A page cannot close itself: the game ends as on a phone (every OnApplicationQuit, the store
+// closed and copied) and leaves the thanks screen, in the player's language, read while the store
+// is still open.
+void Leave(WebGame& game) {
+  using ID = GlobalData::LanguageTable::ID;
+  std::string message = GlobalData::LanguageTable::Text(ID::LANG_THANKS);
+  std::string again = GlobalData::LanguageTable::Text(ID::LANG_BTN_PLAY_AGAIN);
+  game.left = true;
+  emscripten_cancel_main_loop();
+  game.app->Shutdown();
+  FlushSaves();
+  ShowThanks(message.c_str(), again.c_str());
+}
+
+void Frame() {
+  WebGame& game = Game();
+  if (game.left) return;
+  if (game.app->quitRequested()) {
+    Leave(game);
+    return;
+  }
+  game.app->RunFrame();
+  if (++game.framesRun == 1) GameStarted();
+  // A counted run (?frames=N) stops on its last frame and keeps it on the canvas, to be
+  // compared with the headless run of the same count.
+  if (game.framesRun == game.options.frames) {
+    engine::Log::Info("frames done: ", game.framesRun);
+    emscripten_cancel_main_loop();
+  }
+}
+
+void Start(WebGame& game) {
+  engine::SdlBackendOptions windowOptions;
+  windowOptions.fontFile = kFontFile;
+  windowOptions.frameClock = game.options.frames > 0;
+  auto backend = std::make_unique<engine::SdlBackend>(windowOptions);
+  game.backend = backend.get();
+  game.app = std::make_unique<engine::Application>(
+      std::move(backend), engine::ApplicationConfig{game.options.assetsDirs, game.options.scene, 60});
+  GameSession::Open(game.options, *game.app);
+  game.subscriptions.push_back(engine::PlayerPrefs::OnCommit.Subscribe(RequestSave));
+  game.subscriptions.push_back(engine::DataFolder::OnReplace.Subscribe(RequestSave));
+  // The page's test follows the game by these lines.
+  game.subscriptions.push_back(game.app->world().sceneLoaded.Subscribe(
+      [](const engine::Scene& scene) { engine::Log::Info("scene active: ", scene.name()); }));
+  game.app->Start();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The page was hidden or shown. A hidden page gets no animation frames, so the frame that
+// tells the game (and lets it save) runs now, before the page may be gone.
+EMSCRIPTEN_KEEPALIVE void towerpop_visibility(int visible) {
+  WebGame& game = Game();
+  if (!game.app || game.left) return;
+  engine::InputEvent focus = Event(engine::InputEvent::Type::Focus);
+  focus.focus = visible != 0;
+  game.backend->Queue(focus);
+  if (!visible) game.app->RunFrame();
+}
+
+// The browser's back gesture.
+EMSCRIPTEN_KEEPALIVE void towerpop_back() {
+  WebGame& game = Game();
+  if (game.app && !game.left) game.backend->Queue(Event(engine::InputEvent::Type::BackKey));
+}
+}
+
+int main(int argc, char** argv) {
+  WebGame& game = Game();
+  if (auto code = Launcher::Parse(argc, argv, game.options)) return *code;
+  game.options.dataDir = kDataFolder;
+  if (!Launcher::SheetsAreSound(game.options)) {
+    CannotStart("the game's sheets are broken (see the log above)");
+    return 1;
+  }
+  try {
+    Start(game);
+  } catch (const std::exception& e) {
+    CannotStart(e.what());
+    return 1;
+  }
+  emscripten_set_main_loop(Frame, 0, 0);
+  return 0;
+}
