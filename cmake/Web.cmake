@@ -26,6 +26,29 @@ add_custom_command(
   VERBATIM)
 add_custom_target(towerpop_web_font DEPENDS ${TOWERPOP_WEB_FONT})
 
+# --- the sounds: the music as Ogg Vorbis, the effects as rendered ------------------------------
+# The music loops are 13 MB of WAV; Vorbis at quality 5 keeps them transparent at a tenth, and its
+# decoder gives back exactly the loop's samples, so the loops stay seamless. Effects are short.
+find_program(OGGENC oggenc REQUIRED)  # Debian's vorbis-tools
+set(WEB_SOUNDS_DIR ${CMAKE_BINARY_DIR}/web-generated)
+set(WEB_SOUNDS)
+foreach(wav ${RENDERED_SOUNDS})
+  file(RELATIVE_PATH relative ${TOWERPOP_GENERATED_ASSETS_DIR} ${wav})
+  if(relative MATCHES "^Sounds/BGM/")
+    string(REGEX REPLACE "\\.wav$" ".ogg" relative ${relative})
+    set(encode ${OGGENC} --quiet --quality 5 --output ${WEB_SOUNDS_DIR}/${relative} ${wav})
+  else()
+    set(encode ${CMAKE_COMMAND} -E copy ${wav} ${WEB_SOUNDS_DIR}/${relative})
+  endif()
+  get_filename_component(folder ${WEB_SOUNDS_DIR}/${relative} DIRECTORY)
+  add_custom_command(OUTPUT ${WEB_SOUNDS_DIR}/${relative}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${encode}
+    DEPENDS ${wav} VERBATIM)
+  list(APPEND WEB_SOUNDS ${WEB_SOUNDS_DIR}/${relative})
+endforeach()
+add_custom_target(towerpop_web_sounds DEPENDS ${WEB_SOUNDS})
+
 # --- the game -----------------------------------------------------------------------------------
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.cpp)
 add_executable(towerpop ${WEB_SOURCES})
@@ -42,15 +65,16 @@ target_link_options(towerpop PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json
+  -sEXPORTED_RUNTIME_METHODS=ccall
   -lidbfs.js
   "SHELL:--pre-js ${WEB_DIR}/storage.js"
   # SHELL: keeps each pair together; CMake would fold the repeated flags into one.
   "SHELL:--preload-file ${TOWERPOP_ASSETS_DIR}@/assets"
-  "SHELL:--preload-file ${TOWERPOP_GENERATED_ASSETS_DIR}@/generated"
+  "SHELL:--preload-file ${WEB_SOUNDS_DIR}@/generated"
   "SHELL:--preload-file ${TOWERPOP_WEB_FONT}@/fonts/towerpop.ttf")
-add_dependencies(towerpop towerpop_sounds towerpop_web_font)
+add_dependencies(towerpop towerpop_web_sounds towerpop_web_font)
 set_property(TARGET towerpop APPEND PROPERTY LINK_DEPENDS
-  ${WEB_DIR}/storage.js ${TOWERPOP_WEB_FONT} ${WEB_ASSETS} ${RENDERED_SOUNDS})
+  ${WEB_DIR}/storage.js ${TOWERPOP_WEB_FONT} ${WEB_ASSETS} ${WEB_SOUNDS})
 
 # --- the page -----------------------------------------------------------------------------------
 set(PAGE_FILES

@@ -7,6 +7,7 @@
 // Module.showThanks() when it quits; the page calls towerpop_visibility() and towerpop_back().
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/PrefValue.h"
 #include "launch/GameSession.h"
 #include "launch/Launcher.h"
 
@@ -36,6 +38,7 @@ struct WebGame {
   std::vector<engine::Subscription> subscriptions;
   int framesRun = 0;
   bool left = false;
+  std::vector<double> frameMs;  // the last frames' own time, for the page's figures
 };
 
 WebGame& Game() {
@@ -81,7 +84,10 @@ void Frame() {
     Leave(game);
     return;
   }
+  double begin = emscripten_get_now();
   game.app->RunFrame();
+  game.frameMs.push_back(emscripten_get_now() - begin);
+  if (game.frameMs.size() > 600) game.frameMs.erase(game.frameMs.begin(), game.frameMs.begin() + 300);
   if (++game.framesRun == 1) GameStarted();
   // A counted run (?frames=N) stops on its last frame and keeps it on the canvas, to be
   // compared with the headless run of the same count.
@@ -121,6 +127,27 @@ EMSCRIPTEN_KEEPALIVE void towerpop_visibility(int visible) {
   focus.focus = visible != 0;
   game.backend->Queue(focus);
   if (!visible) game.app->RunFrame();
+}
+
+// The page's read-only look at the record, for its test and for support: "int 5",
+// "string text", or "" when the key is absent.
+EMSCRIPTEN_KEEPALIVE const char* towerpop_record(const char* key) {
+  static std::string answer;
+  answer.clear();
+  if (std::optional<engine::PrefValue> value = engine::PlayerPrefs::Get(key)) {
+    if (const int* number = std::get_if<int>(&*value)) answer = "int " + std::to_string(*number);
+    else if (const std::string* text = std::get_if<std::string>(&*value)) answer = "string " + *text;
+    else answer = "unreadable";
+  }
+  return answer.c_str();
+}
+
+// The median time of the frame function over the last frames, in milliseconds.
+EMSCRIPTEN_KEEPALIVE double towerpop_frame_median_ms() {
+  std::vector<double> times = Game().frameMs;
+  if (times.empty()) return 0;
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
 }
 
 // The browser's back gesture.
