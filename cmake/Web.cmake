@@ -26,27 +26,29 @@ add_custom_command(
   VERBATIM)
 add_custom_target(towerpop_web_font DEPENDS ${TOWERPOP_WEB_FONT})
 
-# --- the sounds: the music as Ogg Vorbis, the effects as rendered ------------------------------
-# The music loops are 13 MB of WAV; Vorbis at quality 5 keeps them transparent at a tenth, and its
-# decoder gives back exactly the loop's samples, so the loops stay seamless. Effects are short.
+# --- the sounds as Ogg Vorbis --------------------------------------------------------------------
+# The rendered WAV files are 15 MB and gzip takes little off them; Vorbis at quality 5 keeps them
+# transparent at a tenth. Its decoder gives back exactly the samples encoded, so the music loops
+# stay seamless, and the engine loads .ogg as it loads .wav.
 find_program(OGGENC oggenc REQUIRED)  # Debian's vorbis-tools
 set(WEB_SOUNDS_DIR ${CMAKE_BINARY_DIR}/web-generated)
 set(WEB_SOUNDS)
 foreach(wav ${RENDERED_SOUNDS})
   file(RELATIVE_PATH relative ${TOWERPOP_GENERATED_ASSETS_DIR} ${wav})
-  if(relative MATCHES "^Sounds/BGM/")
-    string(REGEX REPLACE "\\.wav$" ".ogg" relative ${relative})
-    set(encode ${OGGENC} --quiet --quality 5 --output ${WEB_SOUNDS_DIR}/${relative} ${wav})
-  else()
-    set(encode ${CMAKE_COMMAND} -E copy ${wav} ${WEB_SOUNDS_DIR}/${relative})
-  endif()
+  string(REGEX REPLACE "\\.wav$" ".ogg" relative ${relative})
   get_filename_component(folder ${WEB_SOUNDS_DIR}/${relative} DIRECTORY)
   add_custom_command(OUTPUT ${WEB_SOUNDS_DIR}/${relative}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND ${encode}
+    COMMAND ${OGGENC} --quiet --quality 5 --output ${WEB_SOUNDS_DIR}/${relative} ${wav}
     DEPENDS ${wav} VERBATIM)
   list(APPEND WEB_SOUNDS ${WEB_SOUNDS_DIR}/${relative})
 endforeach()
+# The whole folder goes into the data file: a sound whose recipe is gone leaves with it.
+file(GLOB_RECURSE stale_sounds ${WEB_SOUNDS_DIR}/*)
+list(REMOVE_ITEM stale_sounds ${WEB_SOUNDS})
+if(stale_sounds)
+  file(REMOVE ${stale_sounds})
+endif()
 add_custom_target(towerpop_web_sounds DEPENDS ${WEB_SOUNDS})
 
 # --- the game -----------------------------------------------------------------------------------

@@ -19,5 +19,9 @@ list(APPEND CMAKE_FIND_ROOT_PATH "${TOWERPOP_WEB_PREFIX}")
 list(APPEND CMAKE_PREFIX_PATH "${TOWERPOP_WEB_PREFIX}")
 set(ENV{PKG_CONFIG_LIBDIR} "${TOWERPOP_WEB_PREFIX}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
-# emscripten's own scripts need Debian's node modules.
+# emscripten's own scripts need Debian's node modules: at configure time, and in every compile
+# and link however the build is started.
 set(ENV{NODE_PATH} "/usr/share/nodejs")
+foreach(step C_COMPILER CXX_COMPILER C_LINKER CXX_LINKER)
+  set(CMAKE_${step}_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+endforeach()

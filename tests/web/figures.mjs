@@ -1,5 +1,5 @@
 // The browser build's figures (docs/web.md): the download gzipped, the load to the first drawn
-// frames, and the frame function's median time on the title and the main screen, in the same
+// frames, and the frame function's time on the title and the main screen, in the same
 // phone-sized headless Chromium as the test.
 //
 //   node tests/web/figures.mjs [SITE] [RUNS]
@@ -44,17 +44,22 @@ async function timeline(query, lines) {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   const seen = {};
+  const texts = {};
   let start = 0;
   const all = new Promise((done) => {
     page.on('console', (message) => {
-      for (const line of lines) if (!(line in seen) && message.text().includes(line)) seen[line] = Date.now() - start;
+      for (const line of lines) {
+        if (line in seen || !message.text().includes(line)) continue;
+        seen[line] = Date.now() - start;
+        texts[line] = message.text();
+      }
       if (lines.every((line) => line in seen)) done();
     });
   });
   start = Date.now();
   await page.goto(base + query);
   await all;
-  return { context, page, seen };
+  return { context, page, seen, texts };
 }
 
 const loads = { logo: [], title: [] };
@@ -67,11 +72,16 @@ for (let i = 0; i < runs; i++) {
 console.log(`load to the logo's first frame: median ${median(loads.logo)} ms of ${runs} (${loads.logo.join(', ')})`);
 console.log(`load to the title's first frame: median ${median(loads.title)} ms of ${runs} (${loads.title.join(', ')})`);
 
+// The frame function alone, as headless (bench/SceneFrameBench.cpp is the native side), and the
+// whole frame of the playing game with its drawing in WebGL.
 for (const scene of ['Title', 'Main']) {
+  const bench = await timeline(`?bench=${scene}`, [`bench ${scene}:`]);
+  console.log(`frame function, headless: ${bench.texts[`bench ${scene}:`].replace('[info] ', '')}`);
+  await bench.context.close();
   const { context, page } = await timeline(`?scene=${scene}&seed=1`, [`scene active: ${scene}`]);
-  await page.waitForTimeout(5000);
-  const ms = await page.evaluate(() => Module.frameMedianMs());
-  console.log(`frame function on ${scene}: median ${(ms * 1000).toFixed(0)} µs over the last frames`);
+  await page.waitForTimeout(8000);  // the figure covers the last 2 to 4 s, past the scene's loading
+  const ms = await page.evaluate(() => Module.frameMeanMs());
+  console.log(`whole frame on ${scene} (frame function and WebGL drawing): mean ${(ms * 1000).toFixed(0)} µs`);
   await context.close();
 }
 

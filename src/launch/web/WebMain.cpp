@@ -7,7 +7,6 @@
 // Module.showThanks() when it quits; the page calls towerpop_visibility() and towerpop_back().
 #include <emscripten.h>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "data/GlobalData.h"
 #include "engine/app/Application.h"
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -38,7 +38,7 @@ struct WebGame {
   std::vector<engine::Subscription> subscriptions;
   int framesRun = 0;
   bool left = false;
-  std::vector<double> frameMs;  // the last frames' own time, for the page's figures
+  std::vector<double> frameMs;  // the last 120 to 240 frames' own time, for the page's figures
 };
 
 WebGame& Game() {
@@ -87,7 +87,7 @@ void Frame() {
   double begin = emscripten_get_now();
   game.app->RunFrame();
   game.frameMs.push_back(emscripten_get_now() - begin);
-  if (game.frameMs.size() > 600) game.frameMs.erase(game.frameMs.begin(), game.frameMs.begin() + 300);
+  if (game.frameMs.size() > 240) game.frameMs.erase(game.frameMs.begin(), game.frameMs.begin() + 120);
   if (++game.framesRun == 1) GameStarted();
   // A counted run (?frames=N) stops on its last frame and keeps it on the canvas, to be
   // compared with the headless run of the same count.
@@ -112,6 +112,24 @@ void Start(WebGame& game) {
   game.subscriptions.push_back(game.app->world().sceneLoaded.Subscribe(
       [](const engine::Scene& scene) { engine::Log::Info("scene active: ", scene.name()); }));
   game.app->Start();
+}
+
+// The page's benchmark (?bench=SCENE): the frame function of a scene as the headless game runs
+// it, the same work as bench/SceneFrameBench.cpp natively, timed over many frames because the
+// browser's clock is coarse. The game does not start.
+void Bench(const LaunchOptions& options, const std::string& scene) {
+  constexpr int kSettle = 120;
+  constexpr int kFrames = 5000;
+  engine::Application app(std::make_unique<engine::HeadlessBackend>(),
+                          engine::ApplicationConfig{options.assetsDirs, scene, 60});
+  GameSession::OpenScratch(app);
+  app.Start();
+  for (int i = 0; i < kSettle; ++i) app.RunFrame();
+  double begin = emscripten_get_now();
+  for (int i = 0; i < kFrames; ++i) app.RunFrame();
+  double perFrame = (emscripten_get_now() - begin) / kFrames;
+  engine::Log::Info("bench ", scene, ": ", perFrame * 1000.0, " us a frame over ", kFrames, " frames");
+  app.Shutdown();
 }
 
 }  // namespace
@@ -142,12 +160,14 @@ EMSCRIPTEN_KEEPALIVE const char* towerpop_record(const char* key) {
   return answer.c_str();
 }
 
-// The median time of the frame function over the last frames, in milliseconds.
-EMSCRIPTEN_KEEPALIVE double towerpop_frame_median_ms() {
-  std::vector<double> times = Game().frameMs;
+// The mean time of the frame function over the last frames, in milliseconds. The browser's
+// clock is coarse (a tenth of a millisecond in Chromium), so one frame's time says little.
+EMSCRIPTEN_KEEPALIVE double towerpop_frame_mean_ms() {
+  const std::vector<double>& times = Game().frameMs;
   if (times.empty()) return 0;
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  return times[times.size() / 2];
+  double sum = 0;
+  for (double t : times) sum += t;
+  return sum / static_cast<double>(times.size());
 }
 
 // The browser's back gesture.
@@ -159,7 +179,12 @@ EMSCRIPTEN_KEEPALIVE void towerpop_back() {
 
 int main(int argc, char** argv) {
   WebGame& game = Game();
-  if (auto code = Launcher::Parse(argc, argv, game.options)) return *code;
+  bool bench = argc == 3 && std::string(argv[1]) == "--bench";
+  if (auto code = Launcher::Parse(bench ? 1 : argc, argv, game.options)) return *code;
+  if (bench) {
+    Bench(game.options, argv[2]);
+    return 0;
+  }
   game.options.dataDir = kDataFolder;
   if (!Launcher::SheetsAreSound(game.options)) {
     CannotStart("the game's sheets are broken (see the log above)");

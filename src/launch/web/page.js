@@ -82,11 +82,12 @@ function fetchCounted(url, slot) {
 }
 
 // Launcher options the address may carry (?language=ENG&scene=Title&frames=90); nothing else
-// reaches the command line.
+// reaches the command line. ?bench=SCENE times the scene's frame function instead of playing.
 const addressOptions = ['language', 'scene', 'frames', 'seed', 'signin'];
 function gameArguments() {
   const args = [];
   const query = new URLSearchParams(location.search);
+  if (query.has('bench')) return ['--bench', query.get('bench')];
   for (const name of addressOptions) if (query.has(name)) args.push(`--${name}`, query.get(name));
   return args;
 }

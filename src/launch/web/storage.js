@@ -64,9 +64,9 @@ Module.preRun = [].concat(Module.preRun || [], () => {
 });
 
 // For the page's test and for support: the record's value under a key ("int 5", "string text",
-// "" when absent), and the median time of the frame function over the last frames.
+// "" when absent), and the mean time of the frame function over the last frames.
 Module.record = (key) => Module.ccall('towerpop_record', 'string', ['string'], [key]);
-Module.frameMedianMs = () => Module._towerpop_frame_median_ms();
+Module.frameMeanMs = () => Module._towerpop_frame_mean_ms();
 
 // The game learns of the page through these, once it runs.
 function towerpopCall(name, ...args) {
