@@ -15,7 +15,8 @@ namespace engine {
 // The values of the settings store, all held in memory and, while the file works,
 // written through to it at once. When the file cannot be opened or written the
 // store says so once and carries on in memory: the run keeps its values, the file
-// is left as it was.
+// is left as it was. A file that is not a store at all is moved aside, kept for
+// recovery, and a new store takes its place.
 //
 // Batches nest. Each keeps, for every key it changes, the value from before its
 // first change, so that abandoning it restores memory exactly as the file's
@@ -48,6 +49,11 @@ class PrefsStore {
  private:
   using Undo = std::unordered_map<std::string, std::optional<PrefValue>>;
   explicit PrefsStore(std::string name) : name_(std::move(name)) {}
+  // Opens the file and loads it; throws PrefsError.
+  void Attach();
+  void LoadWithoutWriting();
+  // The name the file now has, or nothing (and `error`) when it cannot be moved.
+  static std::optional<std::string> MoveAside(const std::string& file, std::string& error);
 
   void Remember(const std::string& key);
   void CountWrite();

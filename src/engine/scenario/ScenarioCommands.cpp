@@ -1,4 +1,6 @@
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -55,9 +57,20 @@ void Tap(ScenarioContext& ctx, const Args& a) {
   Finger(ctx).Tap(*centre);
 }
 
+// For long scripts that meet a popup only now and then (a notice of something
+// unlocked): taps the object when it is on screen, else does nothing at all.
+void TapIfShown(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 1);
+  GameObject* object = GameObject::Find(a[0]);
+  auto centre = object && object->activeInHierarchy() ? EventSystem::ScreenCenterOf(*object) : std::nullopt;
+  if (centre) Finger(ctx).Tap(*centre);
+}
+
 void Drag(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 5);
-  Finger(ctx).Drag(Point(a[0], a[1]), Point(a[2], a[3]), ToSeconds(a[4]));
+  double s = ToSeconds(a[4]);
+  ctx.FramesFor(s);  // refuses a time that does not fit before anything is pressed
+  Finger(ctx).Drag(Point(a[0], a[1]), Point(a[2], a[3]), s);
 }
 
 void Back(ScenarioContext& ctx, const Args& a) {
@@ -77,7 +90,7 @@ void Focus(ScenarioContext& ctx, const Args& a) {
 
 void Clock(ScenarioContext& ctx, const Args& a) {
   if (a.size() == 1 && (a[0][0] == '+' || a[0][0] == '-')) {
-    ctx.backend().MoveWallClock(ToSeconds(a[0]));
+    ctx.backend().SetWallClock(ctx.WallClockMovedBy(ToSeconds(a[0])));
     return;
   }
   if (a.size() != 2) throw ScenarioUsageError();
@@ -111,7 +124,7 @@ void ExpectText(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 3);
   Text* text = ctx.Object(a[0])->GetComponentInChildren<Text>(true);
   if (!text) throw ScenarioError(a[0] + " has no text");
-  if (!Compare(text->text(), a[1], a[2])) ctx.Fail("text of " + a[0] + " is \"" + text->text() + "\"");
+  if (!Compare(text->text(), a[1], Substitute(ctx, a[2]))) ctx.Fail("text of " + a[0] + " is \"" + text->text() + "\"");
 }
 
 void ExpectQuit(ScenarioContext& ctx, const Args& a) {
@@ -145,6 +158,22 @@ void PrintScene(ScenarioContext& ctx, const Args& a) {
   ctx.out() << "scene " << SceneManager::GetActiveScene()->name() << "\n";
 }
 
+// The process's resident memory now and at its peak, as the system counts it, for
+// soak runs that compare the first game with the last.
+void PrintMemory(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 0);
+  std::ifstream status("/proc/self/status");
+  std::string line, resident = "?", peak = "?";
+  while (std::getline(status, line)) {
+    std::istringstream words(line);
+    std::string name, kib;
+    words >> name >> kib;
+    if (name == "VmRSS:") resident = kib;
+    if (name == "VmHWM:") peak = kib;
+  }
+  ctx.out() << "memory resident " << resident << " KiB, peak " << peak << " KiB\n";
+}
+
 // The last drawn frame, rendered offscreen as the window would show it.
 void ScreenshotCommand(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 1);
@@ -157,6 +186,7 @@ const bool registered = [] {
   ScenarioDriver::RegisterCommand("wait", "wait SECONDS", Wait);
   ScenarioDriver::RegisterCommand("tap", "tap PATH", Tap);
   ScenarioDriver::RegisterCommand("tap-at", "tap-at X Y", TapAt);
+  ScenarioDriver::RegisterCommand("tap-if-shown", "tap-if-shown PATH", TapIfShown);
   ScenarioDriver::RegisterCommand("drag", "drag X1 Y1 X2 Y2 SECONDS", Drag);
   ScenarioDriver::RegisterCommand("back", "back", Back);
   ScenarioDriver::RegisterCommand("focus", "focus on|off", Focus);
@@ -168,6 +198,7 @@ const bool registered = [] {
   ScenarioDriver::RegisterCommand("expect quit", "expect quit", ExpectQuit);
   ScenarioDriver::RegisterCommand("print tree", "print tree [PATH]", PrintTreeCommand);
   ScenarioDriver::RegisterCommand("print scene", "print scene", PrintScene);
+  ScenarioDriver::RegisterCommand("print memory", "print memory", PrintMemory);
   ScenarioDriver::RegisterCommand("screenshot", "screenshot FILE", ScreenshotCommand);
   return true;
 }();

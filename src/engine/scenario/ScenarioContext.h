@@ -36,6 +36,12 @@ class ScenarioContext {
   // Runs frames of 1/60 s; stops early if the game quits by itself.
   void RunFrames(int frames);
   void RunSeconds(double seconds);
+  // The frames of `seconds`, or a script error when there are more than an int
+  // holds (about 414 days).
+  int FramesFor(double seconds);
+  // The wall clock moved by `seconds`, or a script error when it would leave the
+  // years 0001 to 9999, which the game's stored times cannot spell.
+  DateTime WallClockMovedBy(double seconds);
   // Quits as a player would and starts afresh on the same data, the wall clock
   // going on from where it stood, moved by `seconds`.
   void Restart(double seconds);
@@ -50,6 +56,12 @@ class ScenarioContext {
 
   std::map<std::string, std::string>& variables() { return variables_; }
 
+  // The simulated time at which the last command that ran frames began: what a
+  // script line means by "just now" (a tap's sound plays inside the tap's frames).
+  double lastFramesBegan() const { return lastFramesBegan_; }
+  // The driver marks the start of each command.
+  void BeginCommand();
+
  private:
   Start start_;
   std::ostream& out_;
@@ -57,6 +69,8 @@ class ScenarioContext {
   std::map<std::string, std::string> variables_;
   int failures_ = 0;
   int line_ = 0;
+  double commandBegan_ = 0, lastFramesBegan_ = 0;
+  bool commandRanFrames_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/backend/media/PlayerFolder.h"
 #include "engine/backend/media/Screenshot.h"
+#include "engine/backend/sdl/DesktopLinks.h"
 #include "engine/backend/sdl/WindowRule.h"
 #include "engine/core/Log.h"
 
@@ -17,6 +18,13 @@ SDL_Rect UsableBounds(SDL_Window* window) {
   SDL_Rect bounds{0, 0, kReferenceWidth, kReferenceHeight};
   if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &bounds) != 0) SDL_GetDisplayBounds(0, &bounds);
   return bounds;
+}
+
+// Without a display SDL falls back to drivers that show nothing, and a window there
+// would run unseen until killed. One asked for by name (SDL_VIDEODRIVER) is left alone.
+bool ShowsNothing(const char* driver) {
+  const std::string name = driver ? driver : "";
+  return (name == "offscreen" || name == "dummy" || name == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
 InputEvent MakeEvent(InputEvent::Type type, int pointer = 0, Vec2 position = {}) {
@@ -34,6 +42,12 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
+    std::string error =
+        std::string("no window: there is no display to show it on (SDL found only its \"") + driver + "\" driver)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error(error);
+  }
   SDL_Rect bounds = UsableBounds(nullptr);
   WindowRule size = WindowRule::Fit(bounds.w, bounds.h, kReferenceWidth, kReferenceHeight);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -229,6 +243,12 @@ void SdlBackend::SetResolution(int width, int height, bool fullscreen) {
 }
 
 void SdlBackend::OpenURL(const std::string& url) {
+  if (!DesktopLinks::HandsOn(url)) {
+    std::string scheme = DesktopLinks::Scheme(url);
+    Log::Warning("cannot open ", url, ": nothing on this desktop opens ",
+                 scheme.empty() ? std::string("links without a scheme") : scheme + ": links");
+    return;
+  }
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open ", url, ": ", SDL_GetError());
 }
 
