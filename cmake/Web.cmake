@@ -4,10 +4,11 @@ set(TOWERPOP_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/launch/web)
 
 # --- the font, cut to the characters the game can show --------------------------------------
-# The sheets, scenes, prefabs and code name every text there is; the full font is 5 MB.
+# The sheets, scenes, prefabs and code name every text there is; the full font is 19 MB. The face
+# is the first of the collection, the one the desktop build opens.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 find_program(PYFTSUBSET pyftsubset REQUIRED)  # Debian's fonttools
-set(TOWERPOP_FONT_SOURCE /usr/share/fonts/truetype/wqy/wqy-microhei.ttc CACHE FILEPATH
+set(TOWERPOP_FONT_SOURCE /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc CACHE FILEPATH
   "The font the browser build subsets (the desktop build reads the same file)")
 file(GLOB_RECURSE FONT_TEXT_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/*.csv ${CMAKE_SOURCE_DIR}/assets/*.json

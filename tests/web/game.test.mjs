@@ -132,7 +132,7 @@ test('a write right before the tab closes is there when the game opens again', a
 // the renderers and the screens do: the canvas is 1081 x 1923 pixels against the reference's
 // 1080 x 1920, WebGL filters what it scales, and some pictures land up to 3 pixels away, so every
 // outline leaves a line in the difference. Measured on a grid of 4 x 4 pixel means: a mean
-// difference of 3.7 of 255 and 1.9 % of cells off by more than 64. The bounds sit above that and
+// difference of 4.1 of 255 and 2.0 % of cells off by more than 64. The bounds sit above that and
 // below what a missing picture adds: the "touch to play" banner alone covers 4 % of the screen and
 // would add about 4 to the mean and 4 % of far cells; the logo, 20 %.
 test('the title in Chromium is the headless title of the same frame', async () => {

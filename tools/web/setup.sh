@@ -18,7 +18,7 @@ export DEBIAN_FRONTEND=noninteractive
 # --- Debian packages -------------------------------------------------------------------------
 # dpkg-dev unpacks source packages; tcl generates SQLite's amalgamation; vorbis-tools encodes the
 # music for the browser.
-packages=(emscripten chromium fonttools vorbis-tools fonts-wqy-microhei dpkg-dev tcl xz-utils ninja-build cmake pkg-config)
+packages=(emscripten chromium fonttools vorbis-tools fonts-noto-cjk dpkg-dev tcl xz-utils ninja-build cmake pkg-config)
 command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
