@@ -44,7 +44,7 @@ std::string SessionScript(const Progress& saved, int steps) {
   for (int i = 1; i <= steps; ++i) {
     s << "record set KillStep int " << step + i << "\nprint record KillStep\n"
       << "wait 0.25\nprint record Coin\n"
-      << "tap Canvas/Tower/2_Floor/0_LvBoard\nprint record FloorLv002\n";
+      << "tap Canvas/Tower/3_BuildingAddons/2_Floor/0_LvBoard\nprint record FloorLv002\n";
   }
   return s.str();
 }
