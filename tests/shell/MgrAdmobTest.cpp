@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "platform/RewardedVideoService.h"
 #include "shell/Mgr_Admob.h"
+#include "shell/Mgr_Audio.h"
 #include "shell/Mgr_BackButton.h"
 #include "support/Harness.h"
 
@@ -58,6 +60,11 @@ TEST(MgrAdmobTest, TheWholeRewardPathRunsInOrder) {
   g.h.Seconds(1.2);
   std::weak_ptr<RewardedAd> shown = g.admob->videoAd;
   EXPECT_TRUE(g.layerShown());
+  auto* tune = g.admob->layer->GetComponent<engine::AudioSource>();
+  ASSERT_NE(tune, nullptr);
+  EXPECT_TRUE(tune->isPlaying());
+  engine::AudioSource* music = Mgr_Audio::instance()->bgm->audio();
+  EXPECT_FLOAT_EQ(music->volume(), 0) << "the game's music keeps quiet under the video";
   EXPECT_EQ(g.heard, (std::vector<std::string>{"ready", "not ready"}));
   g.h.Seconds(5.1);
   EXPECT_EQ(rewards, 1);
@@ -65,6 +72,8 @@ TEST(MgrAdmobTest, TheWholeRewardPathRunsInOrder) {
   ASSERT_TRUE(g.h.Tap("__Mgr_Admob/AdVideo/3_Close"));
   g.h.Frames(2);
   EXPECT_FALSE(g.layerShown());
+  EXPECT_FALSE(tune->isPlaying());
+  EXPECT_FLOAT_EQ(music->volume(), 1);
   EXPECT_EQ(g.heard, (std::vector<std::string>{"ready", "not ready", "reward", "not ready"}));
   EXPECT_TRUE(shown.expired()) << "the closed video is let go once its frame is over";
   EXPECT_FALSE(g.admob->isLoaded()) << "a new video is loading";
