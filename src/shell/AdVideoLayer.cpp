@@ -15,11 +15,6 @@ ENGINE_REGISTER_COMPONENT(AdVideoLayer);
 
 namespace {
 
-template <class E>
-int No(E e) {
-  return static_cast<int>(e);
-}
-
 // The clip's timeline, in seconds: the storeys drop one after another, a coin
 // springs from each as it lands, then the title pops up over the finished tower.
 constexpr float kFirstDrop = 0.3f;
@@ -36,12 +31,12 @@ void AdVideoLayer::Awake() {
   TREE::GetChildList(dic_clip, dic_root[CLIP]);
   TREE::GetChildList(dic_countdown, dic_root[COUNTDOWN]);
   TREE::GetChildList(dic_progress, dic_root[PROGRESS]);
-  TREE::GetChildList(dic_tower, dic_clip[No(CLIP::TOWER)]);
-  TREE::GetChildList(dic_coins, dic_clip[No(CLIP::COINS)]);
+  TREE::GetChildList(dic_tower, dic_clip[CLIP::TOWER]);
+  TREE::GetChildList(dic_coins, dic_clip[CLIP::COINS]);
   modal = &gameObject()->RequireComponent<engine::ModalLayer>();
   btn_close = &dic_root[CLOSE]->RequireComponent<engine::Button>();
-  txt_countdown = &dic_countdown[No(COUNTDOWN::TEXT)]->RequireComponent<engine::Text>();
-  img_progress = &dic_progress[No(PROGRESS::FILL)]->RequireComponent<engine::Image>();
+  txt_countdown = &dic_countdown[COUNTDOWN::TEXT]->RequireComponent<engine::Text>();
+  img_progress = &dic_progress[PROGRESS::FILL]->RequireComponent<engine::Image>();
   closeClick_ = btn_close->onClick.Subscribe([this] {
     if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
     Leave();
@@ -75,7 +70,7 @@ void AdVideoLayer::BuildClip() {
     ClipSeq.Insert(coinAt + 0.6f, engine::tween::Fade(image, 0, 0.3f));
     coinAt += kDropGap;
   }
-  engine::Transform* logo = dic_clip[No(CLIP::LOGO)]->transform();
+  engine::Transform* logo = dic_clip[CLIP::LOGO]->transform();
   logo->localScale({0, 0, 1});
   ClipSeq.Insert(kLogoAt, engine::tween::Scale(logo, 1, 0.6f).SetEase(engine::Ease::OutBack));
   ClipSeq.SetRealTime().SetAutoKill(false);

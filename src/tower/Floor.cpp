@@ -12,13 +12,6 @@ ENGINE_REGISTER_COMPONENT(Floor);
 
 using UserData = GlobalData::UserData;
 
-namespace {
-template <class E>
-int No(E e) {
-  return static_cast<int>(e);
-}
-}  // namespace
-
 void Floor::isBuild(bool value) {
   isBuild_ = value;
   On->SetActive(value);
@@ -28,13 +21,13 @@ void Floor::isBuild(bool value) {
 void Floor::Init(int _floor) {
   floor = _floor;
   TREE::GetChildList(dic_root, gameObject());
-  TREE::GetChildList(dic_off, dic_root[No(ROOT::OFF)]);
-  TREE::GetChildList(dic_btn_Req, dic_off[No(OFF::BTN_REQ)]);
+  TREE::GetChildList(dic_off, dic_root[ROOT::OFF]);
+  TREE::GetChildList(dic_btn_Req, dic_off[OFF::BTN_REQ]);
   group = &gameObject()->RequireComponent<engine::CanvasGroup>();
-  Off = dic_root[No(ROOT::OFF)];
-  On = dic_root[No(ROOT::ON)];
-  Btn_Req = &dic_off[No(OFF::BTN_REQ)]->RequireComponent<engine::Button>();
-  Txt_Cost = &dic_btn_Req[No(BTN_REQ::COST)]->RequireComponent<engine::Text>();
+  Off = dic_root[ROOT::OFF];
+  On = dic_root[ROOT::ON];
+  Btn_Req = &dic_off[OFF::BTN_REQ]->RequireComponent<engine::Button>();
+  Txt_Cost = &dic_btn_Req[BTN_REQ::COST]->RequireComponent<engine::Text>();
   request_ = Btn_Req->onClick.Subscribe(&Floor::OnRequest);
   UpdateData(-1);
 }

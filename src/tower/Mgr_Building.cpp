@@ -12,23 +12,17 @@ ENGINE_REGISTER_COMPONENT(Mgr_Building);
 using UserData = GlobalData::UserData;
 using Resources = UserData::Resources;
 
-namespace {
-template <class E>
-int No(E e) {
-  return static_cast<int>(e);
-}
-}  // namespace
-
 void Mgr_Building::Awake() {
   TREE::GetChildList(dic_root, gameObject());
-  TREE::GetChildList(dic_goundchrs, dic_root[No(ROOT::GOUNDCHRS)]);
-  mgr_floor = &dic_root[No(ROOT::BUILDINGS)]->RequireComponent<Mgr_Floor>();
-  mgr_floor_addon = &dic_root[No(ROOT::BUILDINGADDONS)]->RequireComponent<Mgr_Floor_Addon>();
-  TREE::SetActiveChildObject(dic_root[No(ROOT::GOUNDCHRS)], false);
-  dic_goundchrs[No(GROUNDCHRS::NPC_AD)]->SetActive(true);
+  TREE::GetChildList(dic_goundchrs, dic_root[ROOT::GOUNDCHRS]);
+  mgr_floor = &dic_root[ROOT::BUILDINGS]->RequireComponent<Mgr_Floor>();
+  mgr_floor_addon = &dic_root[ROOT::BUILDINGADDONS]->RequireComponent<Mgr_Floor_Addon>();
+  TREE::SetActiveChildObject(dic_root[ROOT::GOUNDCHRS], false);
+  dic_goundchrs[GROUNDCHRS::NPC_AD]->SetActive(true);
   // A gender outside the record's two (none chosen, or a tampered value) shows no one.
   const int gender = UserData::User_Gender();
-  if (gender != No(GROUNDCHRS::NPC_AD) && dic_goundchrs.contains(gender)) dic_goundchrs[gender]->SetActive(true);
+  if (gender != static_cast<int>(GROUNDCHRS::NPC_AD) && dic_goundchrs.contains(gender))
+    dic_goundchrs[gender]->SetActive(true);
 }
 
 bool Mgr_Building::Request_Extension() {

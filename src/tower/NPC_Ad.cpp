@@ -13,21 +13,14 @@
 
 ENGINE_REGISTER_COMPONENT(NPC_Ad);
 
-namespace {
-template <class E>
-int No(E e) {
-  return static_cast<int>(e);
-}
-}  // namespace
-
 void NPC_Ad::Awake() {
   rtr = &gameObject()->RequireComponent<engine::RectTransform>();
   TREE::GetChildList(dic_root, gameObject());
   btn = &gameObject()->RequireComponent<engine::Button>();
   click_ = btn->onClick.Subscribe([this] { OnTap(); });
 
-  auto* anim = dic_root[No(ROOT::ANIM)];
-  auto* msg = dic_root[No(ROOT::MSG)];
+  auto* anim = dic_root[ROOT::ANIM];
+  auto* msg = dic_root[ROOT::MSG];
   Moveseq = engine::Sequence::Create(this);
   Moveseq.Append(engine::tween::LocalMoveX(rtr.get(), kRestX, 0))
       .Append(engine::tween::LocalRotate(anim, {0, 0, 0}, kTurnSeconds))

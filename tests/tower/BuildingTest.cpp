@@ -166,9 +166,9 @@ TEST(BuildingTest, TheChosenCharacterStandsOnTheGroundBesideTheVisitor) {
   for (const auto& c : cases) {
     Building t(1, true, [&] { UserData::User_Gender(c.gender); });
     auto& chrs = t.building()->dic_goundchrs;
-    EXPECT_TRUE(chrs[static_cast<int>(Mgr_Building::GROUNDCHRS::NPC_AD)]->activeSelf()) << c.name;
-    EXPECT_EQ(chrs[static_cast<int>(Mgr_Building::GROUNDCHRS::MALE)]->activeSelf(), c.male) << c.name;
-    EXPECT_EQ(chrs[static_cast<int>(Mgr_Building::GROUNDCHRS::FEMALE)]->activeSelf(), c.female) << c.name;
+    EXPECT_TRUE(chrs[Mgr_Building::GROUNDCHRS::NPC_AD]->activeSelf()) << c.name;
+    EXPECT_EQ(chrs[Mgr_Building::GROUNDCHRS::MALE]->activeSelf(), c.male) << c.name;
+    EXPECT_EQ(chrs[Mgr_Building::GROUNDCHRS::FEMALE]->activeSelf(), c.female) << c.name;
   }
 }
 

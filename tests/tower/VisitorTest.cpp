@@ -35,7 +35,7 @@ struct Visit : TowerScene {
   }
   NPC_Ad& visitor() const { return Mgr_Building::instance()->dic_goundchrs[0]->RequireComponent<NPC_Ad>(); }
   float x() const { return visitor().rtr->localPosition().x; }
-  float turn(NPC_Ad::ROOT part) const { return visitor().dic_root[static_cast<int>(part)]->localEulerAngles().y; }
+  float turn(NPC_Ad::ROOT part) const { return visitor().dic_root[part]->localEulerAngles().y; }
   Popup_Ad& offer() const { return *Mgr_Popup::instance()->Ad; }
 };
 
