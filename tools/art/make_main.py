@@ -3,7 +3,7 @@ building's outer walls, the construction storey and its sign, the ground, two ch
 floor effects."""
 import math
 from svg import INK, P, Defs, write, circle, ellipse, rect, path, poly, g, sparkle, star_points, rounded_poly, fmt
-from pieces import coin, kind_tile
+from pieces import coin, kind_tile, STOREY_THEMES
 from make_title import cloud, sun, flower
 
 W, H = 1080, 1920
@@ -34,14 +34,7 @@ def sky(night):
     write(f"Main/001_Background/sky_{'night' if night else 'morning'}.svg", W, H, body, defs)
 
 
-THEMES = [  # wall, trim, awning stripe colour
-    ("#FFE3A8", P["orange"], P["red"]),
-    ("#D9ECFF", P["blue"], P["blue"]),
-    ("#E4E2FF", "#5A5FD1", P["yellow"]),
-    ("#E6F7D9", P["green_dk"], P["orange"]),
-    ("#FFE6E2", P["red_dk"], P["red"]),
-    ("#DFF6F5", "#2BB0A8", P["yellow"]),
-]
+THEMES = STOREY_THEMES
 
 # Each storey keeps its props clear of the overlays drawn on it: the name plate at the top left
 # (x 35..365, y 63..133), the level board on the right (x 640..880, y 62..233) and the gauge on
