@@ -56,13 +56,9 @@ void Floor::OnRequest() {
   if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
   Mgr_Building* building = Mgr_Building::instance();
   if (!building) return;
-  if (UserData::View_Tutorial_Build()) {
-    building->Request_Extension();
-    return;
-  }
+  // Without the tutorial popup to show, the first tap builds like the later ones.
   Mgr_Popup* popup = Mgr_Popup::instance();
-  if (!popup || !popup->tutorial) {
-    // Without the tutorial to show, the tap still builds.
+  if (UserData::View_Tutorial_Build() || !popup || !popup->tutorial) {
     building->Request_Extension();
     return;
   }
