@@ -49,7 +49,7 @@ std::string SessionScript(const Progress& saved, int steps) {
     long long floor = 2 + (step + i) % 5;
     s << "record set KillStep int " << step + i << "\nprint record KillStep\n"
       << "wait 0.25\nprint record Coin\n"
-      << "tap Canvas/Tower/" << floor << "_Floor/0_LvBoard\nprint record FloorLv00" << floor << "\n"
+      << "tap Canvas/Tower/3_BuildingAddons/" << floor << "_Floor/0_LvBoard\nprint record FloorLv00" << floor << "\n"
       << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n";
     // Every eighth step a puzzle game, whose result pays gold and blocks in one batch;
     // counted across sessions, so that kills land in all parts of it.
