@@ -52,7 +52,7 @@ std::string SessionScript(const Progress& saved, int steps) {
     s << "record set KillStep int " << step + i << "\nprint record KillStep\n"
       << "wait 0.25\nprint record Coin\n"
       << (floor >= 5 ? "drag 540 500 540 1500 0.2\n" : "drag 540 1500 540 500 0.2\n") << "wait 1\n"
-      << "tap Canvas/0_Main/Content/3_BuildingAddons/" << floor << "_Floor/0_LvBoard\nprint record FloorLv00" << floor
+      << "tap Canvas/0_Main/Tower/3_BuildingAddons/" << floor << "_Floor/0_LvBoard\nprint record FloorLv00" << floor
       << "\n"
       << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n";
     // Every eighth step a puzzle game, whose result pays gold and blocks in one batch;

@@ -51,8 +51,8 @@ TEST(MainScreenTest, TheSkyIsChosenByTheHourTheScreenOpens) {
   } cases[] = {{6, 59, true}, {7, 0, false}, {19, 59, false}, {20, 0, true}, {0, 0, true}};
   for (const Case& c : cases) {
     MainScreen m(engine::DateTime::FromCivil(2026, 6, 1, c.hour, c.minute));
-    auto* morning = m.Find("Canvas/0_Main/Content/0_Background/0_Morning");
-    auto* night = m.Find("Canvas/0_Main/Content/0_Background/1_Night");
+    auto* morning = m.Find("Canvas/0_Main/Tower/0_Background/0_Morning");
+    auto* night = m.Find("Canvas/0_Main/Tower/0_Background/1_Night");
     SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
     EXPECT_EQ(night->activeSelf(), c.night);
     EXPECT_EQ(morning->activeSelf(), !c.night);
@@ -146,14 +146,14 @@ TEST(MainScreenTest, ADragOverTheTowerScrollsAndNeverBuysALevel) {
   const int level = UserData::FloorData()[1].floor_level();
   auto* scroll = m.Find("Canvas/0_Main")->GetComponent<engine::ScrollRect>();
   const float before = scroll->content()->anchoredPosition().y;
-  auto board = engine::EventSystem::ScreenCenterOf(*m.Find("Canvas/0_Main/Content/3_BuildingAddons/2_Floor/0_LvBoard"));
+  auto board = engine::EventSystem::ScreenCenterOf(*m.Find("Canvas/0_Main/Tower/3_BuildingAddons/2_Floor/0_LvBoard"));
   ASSERT_TRUE(board);
   m.h.Drag(*board, *board - engine::Vec2{0, 400}, 0.3);  // past the bottom end: it springs back
   m.h.Seconds(0.2);
   EXPECT_GT(scroll->content()->anchoredPosition().y, before + 10);
   EXPECT_EQ(UserData::FloorData()[1].floor_level(), level);
   m.h.Seconds(2);
-  m.h.Tap("Canvas/0_Main/Content/3_BuildingAddons/2_Floor/0_LvBoard");
+  m.h.Tap("Canvas/0_Main/Tower/3_BuildingAddons/2_Floor/0_LvBoard");
   EXPECT_EQ(UserData::FloorData()[1].floor_level(), level + 1);
 }
 

@@ -39,7 +39,7 @@ idle_script() {
   enter_main
   for day in $(seq 1 "$count"); do
     printf '# day %d\nlet before record Coin\nwait 60\nexpect record Coin > $before\n' "$day"
-    printf 'tap Canvas/0_Main/Content/3_BuildingAddons/2_Floor/0_LvBoard\nfocus off\nclock +28800\nfocus on\nwait 2\n'
+    printf 'tap Canvas/0_Main/Tower/3_BuildingAddons/2_Floor/0_LvBoard\nfocus off\nclock +28800\nfocus on\nwait 2\n'
     if [ $((day % 4)) -eq 2 ]; then printf 'clock -3600\nwait 5\n'; fi
     if [ $((day % 3)) -eq 0 ]; then
       printf 'restart +43200\n'
