@@ -1,31 +1,31 @@
-#include "engine/backend/headless/HeadlessAudioDevice.h"
+#include "engine/backend/media/TimedAudioDevice.h"
 
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
 
-int HeadlessAudioDevice::AcquireChannel() {
+int TimedAudioDevice::AcquireChannel() {
   int channel = pool_.Acquire();
   if (channel >= static_cast<int>(channels_.size())) channels_.resize(channel + 1);
   channels_[channel] = {};
   return channel;
 }
 
-void HeadlessAudioDevice::ReleaseChannel(int channel) {
+void TimedAudioDevice::ReleaseChannel(int channel) {
   Stop(channel);
   pool_.Release(channel);
 }
 
-void HeadlessAudioDevice::Play(int channel, const AudioClip& clip, bool loop, float volume) {
+void TimedAudioDevice::Play(int channel, const AudioClip& clip, bool loop, float volume) {
   ++playCount_;
   channels_.at(channel) = {true, loop, clock_(), clip.length(), volume};
 }
 
-void HeadlessAudioDevice::Stop(int channel) { channels_.at(channel).playing = false; }
+void TimedAudioDevice::Stop(int channel) { channels_.at(channel).playing = false; }
 
-void HeadlessAudioDevice::SetVolume(int channel, float volume) { channels_.at(channel).volume = volume; }
+void TimedAudioDevice::SetVolume(int channel, float volume) { channels_.at(channel).volume = volume; }
 
-bool HeadlessAudioDevice::IsPlaying(int channel) {
+bool TimedAudioDevice::IsPlaying(int channel) {
   Channel& c = channels_.at(channel);
   if (c.playing && !c.loop && clock_() - c.start >= c.length) c.playing = false;
   return c.playing;

@@ -4,8 +4,10 @@
 
 #include <stdexcept>
 
+#include "engine/backend/media/MixerAudioDevice.h"
 #include "engine/backend/media/PlayerFolder.h"
 #include "engine/backend/media/Screenshot.h"
+#include "engine/backend/media/TimedAudioDevice.h"
 #include "engine/backend/sdl/WindowRule.h"
 #include "engine/core/Log.h"
 
@@ -50,6 +52,9 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     playerFullscreen_ = true;
   }
   start_ = SDL_GetPerformanceCounter();
+  auto mixer = std::make_unique<MixerAudioDevice>();
+  if (mixer->open()) audio_ = std::move(mixer);
+  else audio_ = std::make_unique<TimedAudioDevice>([this] { return Now(); });
 }
 
 SdlBackend::~SdlBackend() {

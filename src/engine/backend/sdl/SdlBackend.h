@@ -7,7 +7,6 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/media/DrawListRenderer.h"
-#include "engine/backend/media/MixerAudioDevice.h"
 #include "engine/backend/media/SdlImageInfo.h"
 #include "engine/backend/media/TtfFontMetrics.h"
 
@@ -41,7 +40,7 @@ class SdlBackend : public Backend {
 
   FontMetrics* fonts() override { return &fonts_; }
   ImageInfo* images() override { return &images_; }
-  AudioDevice* audio() override { return &audio_; }
+  AudioDevice* audio() override { return audio_.get(); }
   bool SaveScreenshot(const DrawList& list, const std::string& file) override;
   std::string PlayerDataFolder() override;
 
@@ -65,7 +64,8 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawListRenderer> drawer_;
-  MixerAudioDevice audio_;
+  // The mixer, or where there is no sound device a silent one on the real clock.
+  std::unique_ptr<AudioDevice> audio_;
   Uint64 start_ = 0;
   double lastFrame_ = 0;
   bool fullscreen_ = false;
