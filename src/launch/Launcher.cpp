@@ -12,12 +12,16 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/io/AssetChecks.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/Resources.h"
+#include "engine/io/SceneManager.h"
 #include "engine/io/TemporaryFolder.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "launch/FrameLog.h"
 #include "launch/GameSession.h"
+#include "launch/SceneTour.h"
 
 namespace {
 
@@ -35,10 +39,16 @@ engine::ApplicationConfig Config(const LaunchOptions& options) {
 // is closed; a headless run does just the frames it is given.
 int RunLoop(engine::Application& app, const LaunchOptions& options, bool windowed) {
   engine::Backend& backend = app.backend();
+  FrameLog log(options.frameLog);
+  SceneTour tour(options.tourFrames);
   app.Start();
-  bool endless = windowed && options.frames == 0;
+  bool endless = (windowed || options.tourFrames > 0) && options.frames == 0;
   for (int i = 0; (endless || i < options.frames) && !app.quitRequested(); ++i) {
+    log.BeginFrame();
     app.RunFrame();
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    log.EndFrame(i, scene ? scene->name() : "");
+    if (tour.AfterFrame()) break;
     if (windowed) backend.Pace(engine::Application::targetFrameRate());
   }
   int code = 0;
@@ -135,6 +145,9 @@ std::optional<int> Launcher::Parse(int argc, const char* const* argv, LaunchOpti
   cli.add_flag("--list-components", o.listComponents, "Print the component types that scene files can name");
   cli.add_option("--script", o.script, "Run a scenario script (with --headless)")->check(CLI::ExistingFile);
   cli.add_option("--assets", o.assetsDirs, "Load the assets from these folders");
+  cli.add_option("--frame-log", o.frameLog, "Write each frame's end time, length and scene to this file");
+  cli.add_option("--tour", o.tourFrames, "Run this many frames in each scene of the scene list in turn, then quit")
+      ->check(CLI::NonNegativeNumber);
   std::string signin = "ok";
   cli.add_option("--signin", signin, "How the sign-in service answers")->check(CLI::IsMember({"ok", "fail"}));
   try {
