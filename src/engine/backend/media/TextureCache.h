@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -30,12 +31,17 @@ class TextureCache {
   // and in `uv` the part of it that holds the source (all of it but for text in
   // the atlas); null for plain colour or when the source cannot be read (logged once).
   SDL_Texture* Get(const DrawTexture& texture, float scale, SDL_FRect& uv);
+  // An image drawn upright at exactly `width` x `height` output pixels, as a
+  // texture of that size for a 1:1 copy (full-screen art): rasterised at its size
+  // step as Get would, then resampled once the way the renderer would resample it
+  // each frame. `opaque` says whether every pixel is. Null when it cannot be read.
+  SDL_Texture* GetFitted(const DrawTexture& texture, float scale, int width, int height, bool& opaque);
   // Frees what has gone unused; call once per frame.
   void EndFrame();
 
   std::size_t size() const { return entries_.size(); }
   int rasterisations() const { return rasterisations_; }  // textures made so far
-  int textAtlasResets() const { return atlas_.resets(); }
+  int textAtlasResets() const { return atlas_ ? atlas_->resets() : 0; }
 
   // The rasterising size of an SVG drawn `needed` output pixels wide or high.
   static int SizeStep(int needed);
@@ -44,15 +50,18 @@ class TextureCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     long long lastUsed = 0;
+    bool opaque = false;
   };
   SDL_Texture* Make(const DrawTexture& texture, int step);
   SDL_Texture* MakeImage(const std::string& key, int step);
+  SDL_Surface* RasteriseImage(const std::string& key, int step);
+  static int ImageStep(const DrawTexture& texture, float scale);
   SDL_Surface* RenderText(const std::string& text, int pixelSize);
-  SDL_Texture* GetText(const DrawTexture& texture, int pixelSize, SDL_FRect& uv);
+  SDL_Texture* GetText(const DrawTexture& texture, int pixelSize, float scale, SDL_FRect& uv);
 
   SDL_Renderer* renderer_;
   TtfFontMetrics& fonts_;
-  TextAtlas atlas_;
+  std::unique_ptr<TextAtlas> atlas_;  // made with the first text, sized for its scale
   std::unordered_map<std::string, Entry> entries_;
   std::string scratchKey_;
   long long frame_ = 0;

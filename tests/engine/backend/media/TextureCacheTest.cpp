@@ -48,6 +48,15 @@ TEST_F(TextureCacheTest, SizeStepsRoundUp) {
   for (auto c : cases) EXPECT_EQ(engine::TextureCache::SizeStep(c.needed), c.step) << c.needed;
 }
 
+// A small window's texts need a quarter of the reference size's atlas.
+TEST_F(TextureCacheTest, TheTextAtlasIsSizedForTheOutputScale) {
+  struct Case {
+    float scale;
+    int size;
+  } cases[] = {{1, 2048}, {2, 2048}, {0.8f, 2048}, {0.7f, 1024}, {0.506f, 1024}, {0.3f, 512}, {0.1f, 512}};
+  for (auto c : cases) EXPECT_EQ(engine::TextAtlas::SizeFor(c.scale), c.size) << c.scale;
+}
+
 TEST_F(TextureCacheTest, TextsShareOneAtlasAndAreRenderedOnce) {
   auto label = TextTexture("Gold 1,234", 40, 200, 50);
   SDL_Texture* first = cache->Get(label, 1, uv);
