@@ -51,6 +51,13 @@ void DrawListRenderer::Draw(const DrawList& list) {
   textures_.EndFrame();
 }
 
+void DrawListRenderer::PrepareSome(double budgetSeconds) {
+  if (!textures_.waiting()) return;
+  Letterbox box = letterbox();
+  SDL_Rect frame = Pixels(box.reference());
+  textures_.PrepareSome(box.scale, frame.w, frame.h, budgetSeconds);
+}
+
 // Black outside the reference area: the bars beside or above and below it.
 void DrawListRenderer::ClearBars(const SDL_Rect& frame) {
   int w = 0, h = 0;

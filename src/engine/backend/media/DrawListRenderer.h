@@ -23,6 +23,9 @@ class DrawListRenderer {
   DrawListRenderer(SDL_Renderer* renderer, TtfFontMetrics& fonts);
 
   void Draw(const DrawList& list);
+  // Makes images queued by TextureCache::Prepare for the present output, for up to
+  // `budgetSeconds`.
+  void PrepareSome(double budgetSeconds);
   Letterbox letterbox() const;
   TextureCache& textures() { return textures_; }
 

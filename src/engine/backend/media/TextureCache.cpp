@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/backend/media/SdlImageInfo.h"
 #include "engine/backend/media/TtfFontMetrics.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int kSweepEveryFrames = 60;
 constexpr int kKeepUnusedFrames = 120;
+// A prepared image is kept until its scene draws it, however long the scene before
+// lasts: only what a game asks to prepare waits this way.
+constexpr long long kNotYetDrawn = std::numeric_limits<long long>::max() / 2;
 
 bool EndsWith(const std::string& s, const char* suffix) {
   std::size_t n = std::char_traits<char>::length(suffix);
@@ -101,7 +105,7 @@ SDL_Texture* TextureCache::Get(const DrawTexture& texture, float scale, SDL_FRec
     if (SDL_Texture* atlas = GetText(texture, step, scale, uv)) return atlas;
   auto it = entries_.find(scratchKey_);
   if (it == entries_.end()) it = entries_.emplace(scratchKey_, Entry{Make(texture, step), 0}).first;
-  it->second.lastUsed = frame_;
+  it->second.lastUsed = Now();
   return it->second.texture;
 }
 
@@ -135,10 +139,33 @@ SDL_Texture* TextureCache::GetFitted(const DrawTexture& texture, float scale, in
     if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
     it = entries_.emplace(scratchKey_, entry).first;
   }
-  it->second.lastUsed = frame_;
+  it->second.lastUsed = Now();
   opaque = it->second.opaque;
   return it->second.texture;
 }
+
+void TextureCache::Prepare(const std::vector<DrawTexture>& images) {
+  waiting_.insert(waiting_.end(), images.begin(), images.end());
+}
+
+void TextureCache::PrepareSome(float scale, int frameWidth, int frameHeight, double budgetSeconds) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  preparing_ = true;
+  for (bool first = true; !waiting_.empty() && (first || (SDL_GetPerformanceCounter() - start) / ticks < budgetSeconds);
+       first = false) {
+    DrawTexture image = std::move(waiting_.front());
+    waiting_.pop_front();
+    SDL_FRect uv;
+    bool opaque = false;
+    if (image.pixelWidth == kReferenceWidth && image.pixelHeight == kReferenceHeight)
+      GetFitted(image, scale, frameWidth, frameHeight, opaque);
+    else Get(image, scale, uv);
+  }
+  preparing_ = false;
+}
+
+long long TextureCache::Now() const { return preparing_ ? kNotYetDrawn : frame_; }
 
 // The atlas place of a text run, rendering it there on first use; null when it
 // does not fit the atlas (the caller then gives it a texture of its own).

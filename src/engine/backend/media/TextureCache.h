@@ -1,7 +1,9 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/DrawList.h"
 #include "engine/backend/media/TextAtlas.h"
@@ -19,7 +21,7 @@ class TtfFontMetrics;
 //    shared atlas texture so that the renderer can batch them (TextAtlas); a run
 //    too big for the atlas gets a texture of its own.
 // What has not been drawn for a while is freed, so counters that change every
-// frame do not pile up textures.
+// frame do not pile up textures; images prepared for a scene to come wait for it.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts);
@@ -39,6 +41,14 @@ class TextureCache {
   // Frees what has gone unused; call once per frame.
   void EndFrame();
 
+  // Queues images to make before they are first drawn (Backend::PrepareImages).
+  void Prepare(const std::vector<DrawTexture>& images);
+  // Makes queued images for an output of `scale` whose reference area covers
+  // `frameWidth` x `frameHeight` pixels, until `budgetSeconds` have gone (one at
+  // least, if any waits). A reference-sized image is made as full-screen art.
+  void PrepareSome(float scale, int frameWidth, int frameHeight, double budgetSeconds);
+  std::size_t waiting() const { return waiting_.size(); }
+
   std::size_t size() const { return entries_.size(); }
   int rasterisations() const { return rasterisations_; }  // textures made so far
   int textAtlasResets() const { return atlas_ ? atlas_->resets() : 0; }
@@ -56,6 +66,8 @@ class TextureCache {
   SDL_Texture* MakeImage(const std::string& key, int step);
   SDL_Surface* RasteriseImage(const std::string& key, int step);
   static int ImageStep(const DrawTexture& texture, float scale);
+  // The frame an entry counts as last drawn in.
+  long long Now() const;
   SDL_Surface* RenderText(const std::string& text, int pixelSize);
   SDL_Texture* GetText(const DrawTexture& texture, int pixelSize, float scale, SDL_FRect& uv);
 
@@ -64,6 +76,8 @@ class TextureCache {
   std::unique_ptr<TextAtlas> atlas_;  // made with the first text, sized for its scale
   std::unordered_map<std::string, Entry> entries_;
   std::string scratchKey_;
+  std::deque<DrawTexture> waiting_;
+  bool preparing_ = false;  // entries made now wait for their first draw
   long long frame_ = 0;
   int rasterisations_ = 0;
 };

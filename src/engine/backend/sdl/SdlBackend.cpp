@@ -14,6 +14,10 @@
 namespace engine {
 namespace {
 
+// Preparation starts no new image after this much of a frame; one image may run
+// over it (the title's background takes about 10 ms in a window).
+constexpr double kPrepareSecondsPerFrame = 0.004;
+
 SDL_Rect UsableBounds(SDL_Window* window) {
   int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
   SDL_Rect bounds{0, 0, kReferenceWidth, kReferenceHeight};
@@ -191,6 +195,8 @@ Vec2 SdlBackend::WindowToReference(float x, float y) const {
 void SdlBackend::Present(const DrawList& list) {
   drawer_->Draw(list);
   SDL_RenderPresent(renderer_);
+  // After the frame is shown: a little of the next scene's art each frame.
+  drawer_->PrepareSome(kPrepareSecondsPerFrame);
 }
 
 void SdlBackend::Pace(int targetFrameRate) {
@@ -238,6 +244,8 @@ void SdlBackend::OpenURL(const std::string& url) {
 bool SdlBackend::SaveScreenshot(const DrawList& list, const std::string& file) {
   return Screenshot::Save(list, fonts_, file);
 }
+
+void SdlBackend::PrepareImages(const std::vector<DrawTexture>& images) { drawer_->textures().Prepare(images); }
 
 std::string SdlBackend::PlayerDataFolder() { return PlayerFolder::Find(); }
 

@@ -34,6 +34,7 @@ class SdlBackend : public Backend {
   double Now() override;
   void PollEvents(std::vector<InputEvent>& out) override;
   void Present(const DrawList& list) override;
+  void PrepareImages(const std::vector<DrawTexture>& images) override;
   void Pace(int targetFrameRate) override;
   void SetResolution(int width, int height, bool fullscreen) override;
   void OpenURL(const std::string& url) override;

@@ -41,6 +41,23 @@ TEST_F(TextureCacheTest, AnimatedScaleReusesTheStepTexture) {
   EXPECT_NE(cache->Get(image, 2.0f, uv), first);  // a sharper step for a bigger drawing
 }
 
+// Prepared art is made a little each frame before its scene shows, kept however
+// long that takes, and drawn from then on without rasterising again.
+TEST_F(TextureCacheTest, PreparedImagesAreMadeAheadWithinTheBudgetAndWaitForTheirScene) {
+  auto image = ImageTexture(RenderFixture("halves.svg"), 100, 100);
+  auto panel = ImageTexture(RenderFixture("panel.svg"), 100, 100);
+  cache->Prepare({image, panel});
+  cache->PrepareSome(1.0f, 64, 64, 0);  // no time left: one image all the same
+  EXPECT_EQ(cache->rasterisations(), 1);
+  EXPECT_EQ(cache->waiting(), 1u);
+  cache->PrepareSome(1.0f, 64, 64, 1);
+  EXPECT_EQ(cache->waiting(), 0u);
+  for (int frame = 0; frame < 600; ++frame) cache->EndFrame();
+  ASSERT_TRUE(cache->Get(image, 1.0f, uv));
+  ASSERT_TRUE(cache->Get(panel, 1.0f, uv));
+  EXPECT_EQ(cache->rasterisations(), 2);
+}
+
 TEST_F(TextureCacheTest, SizeStepsRoundUp) {
   struct Case {
     int needed, step;
