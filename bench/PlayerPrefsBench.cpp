@@ -1,37 +1,13 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
+#include "BenchStore.h"
 #include "engine/io/PlayerPrefs.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-
-// A store in a fresh folder of the system's temporary folder, on a real file,
-// removed when the benchmark ends.
-class BenchStore {
- public:
-  BenchStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "towerpop-bench-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data())) folder_ = buffer.data();
-    PlayerPrefs::Open(folder_);
-  }
-  ~BenchStore() {
-    PlayerPrefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-  bool ok() const { return PlayerPrefs::IsPersistent(); }
-
- private:
-  std::string folder_;
-};
 
 // The game's usual write: one key changed, committed on its own. Wall-clock time,
 // since the cost is in the file system as much as in this process.

@@ -11,4 +11,11 @@ class Application;
 class GameSession {
  public:
   static void Open(const LaunchOptions& options, engine::Application& app);
+  // A run that changes nothing outside it, for the asset check's scratch worlds:
+  // the settings store in memory, a data folder of its own that goes with the run,
+  // the simulated services, a fixed seed.
+  static void OpenScratch(engine::Application& app);
+
+ private:
+  static void StartServices(const LaunchOptions& options);
 };

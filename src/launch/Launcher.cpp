@@ -9,6 +9,7 @@
 
 #include "data/GlobalData.h"
 #include "engine/app/Application.h"
+#include "engine/app/WakeCheck.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
@@ -109,6 +110,13 @@ bool SheetsAreSound(const LaunchOptions& options) {
 
 int CheckAssets(const LaunchOptions& options) {
   engine::Application app(std::make_unique<engine::HeadlessBackend>(), Config(options));
+  // Each scene and prefab wakes in a scratch game of its own, on the assets above.
+  engine::WakeCheck::SetScratchWorld([] {
+    auto scratch =
+        std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>(), engine::ApplicationConfig{});
+    GameSession::OpenScratch(*scratch);
+    return scratch;
+  });
   std::vector<std::string> problems = engine::AssetChecks::RunAll();
   for (const auto& p : problems) std::cerr << p << "\n";
   std::cout << (problems.empty() ? "assets: all good" : "assets: " + std::to_string(problems.size()) + " problem(s)")
@@ -167,8 +175,8 @@ int Launcher::Main(int argc, char** argv) {
   LaunchOptions options;
   if (auto code = Parse(argc, argv, options)) return *code;
   if (options.listComponents) return ListComponents();
-  if (!options.script.empty()) return RunScript(options);
   if (options.checkAssets) return CheckAssets(options);
   if (!SheetsAreSound(options)) return 1;
+  if (!options.script.empty()) return RunScript(options);
   return options.headless ? RunHeadless(options) : RunWindowed(options);
 }

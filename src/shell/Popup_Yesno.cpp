@@ -45,6 +45,7 @@ void Popup_Yesno::Open() {
   if (isopen) return;
   if (Mgr_BackButton* back = Mgr_BackButton::instance()) {
     ++back->depth;
+    back->HoldAcrossLoads(*this);
     backKey_ = back->OnBackButton.Subscribe([this](int depth) { OnBackButton(depth); });
   }
   if (Mgr_Popup* popup = Mgr_Popup::instance()) popup->PopupStack(popup->PopupStack() + 1);
@@ -56,19 +57,24 @@ void Popup_Yesno::Close() {
   TREE::SetActiveChildObject(gameObject(), false);
   isopen = false;
   if (Mgr_Popup* popup = Mgr_Popup::instance()) popup->PopupStack(popup->PopupStack() - 1);
-  if (Mgr_BackButton* back = Mgr_BackButton::instance()) --back->depth;
+  if (Mgr_BackButton* back = Mgr_BackButton::instance()) {
+    --back->depth;
+    back->ReleaseAcrossLoads(*this);
+  }
   backKey_.Reset();
 }
 
 // The dialog closes before the action runs, so an action that loads a scene or
-// opens another popup finds it closed and counted out.
+// opens another popup finds it closed and counted out. The stored actions are
+// cleared before the chosen one runs (as a copy): an action that opens the dialog
+// again gives it actions of its own, which must survive.
 void Popup_Yesno::OnButton(std::function<void()>& action) {
   if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
   Close();
-  auto run = action;
-  if (run) run();
+  auto run = std::move(action);
   ac_Yes = nullptr;
   ac_No = nullptr;
+  if (run) run();
 }
 
 void Popup_Yesno::OnBackButton(int depth) {

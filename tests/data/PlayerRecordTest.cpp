@@ -50,6 +50,8 @@ struct ClampCase {
   int stored;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
 class RecordClampTest : public PlayerRecordTest, public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(RecordClampTest, StoresTheClampedValue) {

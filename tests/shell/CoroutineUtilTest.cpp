@@ -15,6 +15,8 @@ struct FrameCase {
   std::int64_t endsInFrame;  // -1: ends at once, inside the starting call
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.frames << " frames"; }
+
 class FrameWaitTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameWaitTest, EndsAtTheEndOfTheNthFrame) {

@@ -2,6 +2,7 @@
 
 #include "data/GlobalData.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/SceneManager.h"
 #include "shell/Mgr_Audio.h"
 #include "shell/Mgr_BackButton.h"
 #include "shell/Mgr_Popup.h"
@@ -70,18 +71,21 @@ TEST(PopupYesnoTest, EachWayOutClosesItWithoutLeftoverCounts) {
 }
 
 TEST(PopupYesnoTest, TheBackKeyClosesOnlyAtDepthOneAndRunsNoAction) {
-  DialogFixture f;
-  f.Open();
-  f.back->depth = 2;  // another back-key-aware popup above it
-  f.h.BackKey();
-  f.h.Frames(1);
-  EXPECT_TRUE(f.dialog->isopen);
-  f.back->depth = 1;
-  f.h.BackKey();
-  f.h.Frames(1);
-  EXPECT_FALSE(f.dialog->isopen);
-  EXPECT_EQ(f.yes + f.no, 0);
-  EXPECT_TRUE(f.dialog->ac_Yes);  // kept until the next open or click
+  struct Case {
+    int depth;  // another back-key-aware popup above it at 2; play has begun and set it to 0
+    bool closes;
+  } cases[] = {{0, false}, {1, true}, {2, false}};
+  for (const auto& c : cases) {
+    DialogFixture f;
+    f.Open();
+    f.back->depth = c.depth;
+    f.h.BackKey();
+    f.h.Frames(1);
+    EXPECT_EQ(f.dialog->isopen, !c.closes) << "depth " << c.depth;
+    EXPECT_EQ(f.popup->PopupStack(), c.closes ? 0 : 1) << "depth " << c.depth;
+    EXPECT_EQ(f.yes + f.no, 0) << "depth " << c.depth;
+    EXPECT_TRUE(f.dialog->ac_Yes) << "depth " << c.depth;  // kept until the next open or click
+  }
 }
 
 TEST(PopupYesnoTest, OpeningAgainReplacesTheContentWithoutCountingTwice) {
@@ -122,6 +126,64 @@ TEST(PopupYesnoTest, TheYesButtonPlaysTheSelectClickOnce) {
   f.h.Tap("__Mgr_Popup/Popup_Yesno/2_Buttons/0_Yes");
   EXPECT_EQ(f.h.backend().headlessAudio().playCount(), before + 1);
   EXPECT_EQ(f.yes, 1);
+}
+
+// A yes that asks again: the second question comes with actions of its own,
+// which the first press must not wipe.
+TEST(PopupYesnoTest, AnActionThatOpensTheDialogAgainKeepsTheNewActions) {
+  DialogFixture f;
+  int second = 0;
+  f.dialog->OpenYesNo(Type::ALL, "Sure?", std::nullopt, std::nullopt, [&] {
+    ++f.yes;
+    f.dialog->OpenYesNo(Type::ALL, "Really sure?", std::nullopt, std::nullopt, [&] { ++second; });
+  });
+  f.h.Frames(1);
+  f.h.Tap("__Mgr_Popup/Popup_Yesno/2_Buttons/0_Yes");
+  EXPECT_EQ(f.yes, 1);
+  EXPECT_TRUE(f.dialog->isopen);
+  EXPECT_EQ(f.dialog->txt_Message->text(), "Really sure?");
+  EXPECT_TRUE(f.dialog->ac_Yes);
+  EXPECT_EQ(f.popup->PopupStack(), 1);
+  EXPECT_EQ(f.back->depth, 1);
+  f.h.Tap("__Mgr_Popup/Popup_Yesno/2_Buttons/0_Yes");
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(f.yes, 1);
+  EXPECT_FALSE(f.dialog->isopen);
+  EXPECT_FALSE(f.dialog->ac_Yes);
+}
+
+// The popup layer outlives a scene load: a dialog left open stays open and still
+// counts in the back key's depth (a tutorial page is not back-key-aware and counts
+// nothing); a popup of the scene that was left (counted by hand here) does not.
+TEST(PopupYesnoTest, PopupsLeftOpenAcrossALoadStillCountInTheBackKeysDepth) {
+  struct Case {
+    const char* name;
+    bool dialog, tutorial;
+    int depth;
+  } cases[] = {
+      {"the dialog", true, false, 1},
+      {"a tutorial page", false, true, 0},
+      {"both", true, true, 1},
+  };
+  for (const auto& c : cases) {
+    DialogFixture f;
+    if (c.tutorial) f.popup->tutorial->Tutorial(Popup_Tutorial::TUTORIAL_STEP::MAIN_00);
+    if (c.dialog) f.Open();
+    ++f.back->depth;  // the scene's own pause popup
+    int stack = f.popup->PopupStack();
+    engine::SceneManager::LoadScene("Main");
+    f.h.Frames(2);
+    EXPECT_EQ(f.back->depth, c.depth) << c.name;
+    EXPECT_EQ(f.popup->PopupStack(), stack) << c.name;
+    EXPECT_EQ(f.dialog->isopen, c.dialog) << c.name;
+    f.h.BackKey();
+    f.h.Frames(1);
+    EXPECT_FALSE(f.dialog->isopen) << c.name;
+    EXPECT_EQ(f.back->depth, 0) << c.name;
+    EXPECT_EQ(f.popup->tutorial->isShown(), c.tutorial) << c.name;
+    EXPECT_EQ(f.popup->PopupStack(), c.tutorial ? 1 : 0) << c.name;
+    EXPECT_EQ(f.yes + f.no, 0) << c.name;
+  }
 }
 
 }  // namespace

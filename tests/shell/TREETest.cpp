@@ -10,9 +10,12 @@ using testing_support::Probe;
 namespace {
 
 struct NameCase {
+  const char* what;
   const char* name;
   std::optional<int> number;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class ChildNumberTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -20,14 +23,17 @@ TEST_P(ChildNumberTest, ReadsTheNumberBeforeTheFirstUnderscore) {
   EXPECT_EQ(TREE::NumberOf(GetParam().name), GetParam().number);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ChildNumberTest,
-                         ::testing::Values(NameCase{"0_Background", 0}, NameCase{"12_Btn_Start", 12}, NameCase{"3_", 3},
-                                           NameCase{"-1_X", -1}, NameCase{" 7 _Spaced", 7}, NameCase{"+4_Plus", 4},
-                                           NameCase{"Btn_1", std::nullopt}, NameCase{"_5", std::nullopt},
-                                           NameCase{"Title", std::nullopt}, NameCase{"7", std::nullopt},
-                                           NameCase{"99999999999_Big", std::nullopt},
-                                           NameCase{"1 2_Gap", std::nullopt}),
-                         [](const auto& info) { return "Name" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Names, ChildNumberTest,
+    ::testing::Values(NameCase{"Zero", "0_Background", 0}, NameCase{"TwoDigitsAndMoreUnderscores", "12_Btn_Start", 12},
+                      NameCase{"NothingAfterTheUnderscore", "3_", 3}, NameCase{"Negative", "-1_X", -1},
+                      NameCase{"SpacesAroundTheNumber", " 7 _Spaced", 7}, NameCase{"PlusSign", "+4_Plus", 4},
+                      NameCase{"NumberAfterTheUnderscore", "Btn_1", std::nullopt},
+                      NameCase{"NothingBeforeTheUnderscore", "_5", std::nullopt},
+                      NameCase{"NoUnderscore", "Title", std::nullopt}, NameCase{"ANumberAlone", "7", std::nullopt},
+                      NameCase{"BeyondThirtyTwoBits", "99999999999_Big", std::nullopt},
+                      NameCase{"SpaceInsideTheNumber", "1 2_Gap", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(TREETest, MapsDirectChildrenInChildOrderSkippingThoseWithoutTheComponent) {
   Harness h;

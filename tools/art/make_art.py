@@ -8,8 +8,10 @@ import make_blocks
 import make_skills
 import make_main
 import make_game
+import make_tutorial
 
-GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make, "blocks": make_blocks.make, "skills": make_skills.make, "main": make_main.make, "game": make_game.make}
+GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make, "blocks": make_blocks.make, "skills": make_skills.make, "main": make_main.make, "game": make_game.make,
+          "tutorial": make_tutorial.make}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GROUPS:

@@ -13,6 +13,8 @@ struct Color {
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
+  // The engine's standard yellow, a little warmer than pure (1, 1, 0).
+  static constexpr Color Yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
   static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
     return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
   }

@@ -88,6 +88,8 @@ DateTime DateTime::AddSeconds(double seconds) const {
   return DateTime(micros_ + static_cast<std::int64_t>(std::llround(seconds * kMicrosPerSecond)));
 }
 
+DateTime DateTime::WholeSeconds() const { return DateTime(FloorDiv(micros_, kMicrosPerSecond) * kMicrosPerSecond); }
+
 double DateTime::SecondsSince(const DateTime& earlier) const {
   return static_cast<double>(micros_ - earlier.micros_) / kMicrosPerSecond;
 }

@@ -19,6 +19,8 @@ class DateTime {
 
   std::string ToString() const;  // "YYYY-MM-DD HH:MM:SS", the seconds truncated
   DateTime AddSeconds(double seconds) const;
+  // The same time without its fraction of a second (the start of its second).
+  DateTime WholeSeconds() const;
   double SecondsSince(const DateTime& earlier) const;
   std::int64_t micros() const { return micros_; }
   int year() const;

@@ -167,14 +167,18 @@ void World::OnAttached(Component* component) {
 
 void World::BeginConstruction() { ++constructionDepth_; }
 
-void World::EndConstruction(bool wake) {
+void World::EndConstruction(WakeMode mode) {
   --constructionDepth_;
   if (constructionDepth_ > 0) return;
   std::vector<Ref<Component>> made;
   made.swap(constructed_);
-  if (!wake) return;
-  for (auto& ref : made)
-    if (Component* c = ref.get(); c && !c->destroying_ && c->gameObject()->activeInHierarchy()) WakeAndEnable(c);
+  if (mode == WakeMode::None) return;
+  for (auto& ref : made) {
+    Component* c = ref.get();
+    if (!c || c->destroying_ || !c->gameObject()->activeInHierarchy()) continue;
+    if (mode == WakeMode::AwakeOnly) WakeComponent(c);
+    else WakeAndEnable(c);
+  }
 }
 
 // Awake may hide or destroy its own object: OnEnable follows only if it did not.

@@ -24,6 +24,9 @@ enum class FramePhase {
   Render,     // after LateUpdate: build the draw list and present it
 };
 
+// How the end of a build wakes what it made.
+enum class WakeMode { Full, AwakeOnly, None };
+
 // Everything a running game holds: scenes, components, routines and the clock. The
 // frame function (Application::RunFrame) drives it; there is one current world, and
 // tests make a fresh one for each case.
@@ -50,9 +53,10 @@ class World {
   // the whole tree exists (also through nested builds, and whatever is switched on
   // meanwhile); the outermost EndConstruction then wakes every component made
   // meanwhile in the order made, which is depth-first file order. A failed build
-  // ends with `wake` false: its objects are about to go.
+  // ends with WakeMode::None: its objects are about to go. AwakeOnly runs Awake
+  // alone, for a tool that checks a prefab's wiring without the scene it needs.
   void BeginConstruction();
-  void EndConstruction(bool wake = true);
+  void EndConstruction(WakeMode mode = WakeMode::Full);
   bool constructing() const { return constructionDepth_ > 0; }
   // Tells worlds apart even when one is made where an earlier one was.
   std::uint64_t id() const { return id_; }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SceneFile.h"
+#include "engine/io/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,23 @@ void CheckObjectFiles(const std::string& extension, bool isScene, std::vector<st
   }
 }
 
+// The scene list must be there and name scenes that are: without it the game has no
+// start scene.
+void CheckSceneList(std::vector<std::string>& problems) {
+  const std::size_t before = problems.size();
+  {
+    LogCapture capture(problems, "");  // a missing or broken list is logged naming the file
+    SceneManager::ReloadSceneList();
+  }
+  auto file = Resources::FindFile("Scenes/SceneList", {"json"});
+  if (!file || problems.size() > before) return;
+  const auto& list = SceneManager::sceneList();
+  if (list.empty()) problems.push_back(*file + ": lists no scene, so the game has no start scene");
+  for (const std::string& name : list)
+    if (!Resources::FindFile("Scenes/" + name, {"scene.json"}))
+      problems.push_back(*file + ": lists \"" + name + "\", but there is no Scenes/" + name + ".scene.json");
+}
+
 }  // namespace
 
 bool AssetChecks::Register(std::string name, Check check) {
@@ -85,8 +103,10 @@ std::vector<std::string> AssetChecks::Run(const std::vector<std::string>& only) 
   return all;
 }
 
-ENGINE_REGISTER_ASSET_CHECK(Scenes,
-                            [](std::vector<std::string>& problems) { CheckObjectFiles("scene.json", true, problems); });
+ENGINE_REGISTER_ASSET_CHECK(Scenes, [](std::vector<std::string>& problems) {
+  CheckSceneList(problems);
+  CheckObjectFiles("scene.json", true, problems);
+});
 ENGINE_REGISTER_ASSET_CHECK(Prefabs, [](std::vector<std::string>& problems) {
   CheckObjectFiles("prefab.json", false, problems);
 });

@@ -52,7 +52,7 @@ void PlayerPrefs::Close() { Replace(nullptr); }
 bool PlayerPrefs::IsPersistent() { return Store().persistent(); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-  const PrefValue* value = Store().Find(key);
+  const PrefValue* value = Read(key);
   if (!value) return defaultValue;
   if (const int* number = std::get_if<int>(value)) return *number;
   WarnWrongType(Store(), key, *value, "an integer");
@@ -60,7 +60,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  const PrefValue* value = Store().Find(key);
+  const PrefValue* value = Read(key);
   if (!value) return defaultValue;
   if (const std::string* text = std::get_if<std::string>(value)) return *text;
   WarnWrongType(Store(), key, *value, "text");
@@ -69,14 +69,21 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().Put(key, value); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().Put(key, value); }
-bool PlayerPrefs::HasKey(const std::string& key) { return Store().Find(key) != nullptr; }
+bool PlayerPrefs::HasKey(const std::string& key) { return Read(key) != nullptr; }
 
 std::optional<PrefValue> PlayerPrefs::Get(const std::string& key) {
-  const PrefValue* value = Store().Find(key);
+  const PrefValue* value = Read(key);
   return value ? std::optional<PrefValue>(*value) : std::nullopt;
 }
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+PrefsCounts PlayerPrefs::Counts() { return Store().counts(); }
+
+const PrefValue* PlayerPrefs::Read(const std::string& key) {
+  PrefsStore& store = Store();
+  store.CountRead();
+  return store.Find(key);
+}
 
 PrefsStore& PlayerPrefs::Store() {
   State& state = TheState();

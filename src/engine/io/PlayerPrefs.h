@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/io/PrefValue.h"
+#include "engine/io/PrefsCounts.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ class PlayerPrefs {
   static std::optional<PrefValue> Get(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  // Reads, writes and commits of the open store since it was opened.
+  static PrefsCounts Counts();
 
   // Groups the writes of one action in one transaction: a crash keeps all of
   // them or none. Leaving the scope normally commits; leaving it by an exception
@@ -55,6 +58,8 @@ class PlayerPrefs {
 
  private:
   static PrefsStore& Store();
+  // The stored value of `key`, counted as a read.
+  static const PrefValue* Read(const std::string& key);
   static void Replace(std::unique_ptr<PrefsStore> store);
   static std::uint64_t Generation();
 };

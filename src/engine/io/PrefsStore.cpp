@@ -37,18 +37,21 @@ const PrefValue* PrefsStore::Find(const std::string& key) const {
 }
 
 void PrefsStore::Put(const std::string& key, PrefValue value) {
+  CountWrite();
   Remember(key);
   WriteFile([&](PrefsDatabase& db) { db.Put(key, value); });
   values_[key] = std::move(value);
 }
 
 void PrefsStore::Delete(const std::string& key) {
+  CountWrite();
   Remember(key);
   WriteFile([&](PrefsDatabase& db) { db.Delete(key); });
   values_.erase(key);
 }
 
 void PrefsStore::DeleteAll() {
+  CountWrite();
   for (const auto& entry : values_) Remember(entry.first);
   WriteFile([](PrefsDatabase& db) { db.DeleteAll(); });
   values_.clear();
@@ -66,10 +69,16 @@ void PrefsStore::EndBatch(bool commit) {
   if (commit) {
     WriteFile([](PrefsDatabase& db) { db.ReleaseSavepoint(); });
     HandToOuterBatch(undo);
+    if (undo_.empty()) ++counts_.commits;
   } else {
     WriteFile([](PrefsDatabase& db) { db.RollbackSavepoint(); });
     Restore(undo);
   }
+}
+
+void PrefsStore::CountWrite() {
+  ++counts_.writes;
+  if (undo_.empty()) ++counts_.commits;
 }
 
 void PrefsStore::Remember(const std::string& key) {

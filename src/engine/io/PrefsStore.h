@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/io/PrefValue.h"
+#include "engine/io/PrefsCounts.h"
 #include "engine/io/PrefsDatabase.h"
 
 namespace engine {
@@ -36,11 +37,15 @@ class PrefsStore {
   void BeginBatch();
   void EndBatch(bool commit);
 
+  const PrefsCounts& counts() const { return counts_; }
+  void CountRead() { ++counts_.reads; }
+
  private:
   using Undo = std::unordered_map<std::string, std::optional<PrefValue>>;
   explicit PrefsStore(std::string name) : name_(std::move(name)) {}
 
   void Remember(const std::string& key);
+  void CountWrite();
   void Restore(const Undo& undo);
   void HandToOuterBatch(const Undo& undo);
   template <class Write>
@@ -51,6 +56,7 @@ class PrefsStore {
   std::unique_ptr<PrefsDatabase> db_;
   std::unordered_map<std::string, PrefValue> values_;
   std::vector<Undo> undo_;  // one per open batch, innermost last
+  PrefsCounts counts_;
 };
 
 }  // namespace engine

@@ -12,6 +12,88 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPrefabDepth = 32;
+// Far beyond any screen (ours nest a dozen deep), well within the stack.
+constexpr int kMaxObjectDepth = 128;
+constexpr int kMaxJsonDepth = 2 * kMaxObjectDepth + 16;
+
+std::vector<std::string>& BuildStack() {
+  static std::vector<std::string> stack;
+  return stack;
+}
+
+SceneFile::BuildObserver& Observer() {
+  static SceneFile::BuildObserver observer;
+  return observer;
+}
+
+void NoteBuilt(const std::string& file) {
+  if (Observer()) Observer()(file);
+}
+
+// Marks a file as being built while it lives.
+class Building {
+ public:
+  explicit Building(const std::string& file) {
+    BuildStack().push_back(file);
+    NoteBuilt(file);
+  }
+  ~Building() { BuildStack().pop_back(); }
+  Building(const Building&) = delete;
+  Building& operator=(const Building&) = delete;
+};
+
+int LineAt(const std::string& text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  int line = 1;
+  for (std::size_t i = 0; i + 1 < offset; ++i)
+    if (text[i] == '\n') ++line;
+  return line;
+}
+
+// Refuses nesting no asset needs before the parser builds it: a tree thousands of
+// levels deep parses, but copying or walking it would exhaust the stack.
+void CheckNesting(const std::string& text, const std::string& file) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxJsonDepth)
+        throw AssetError(file + ":" + std::to_string(LineAt(text, i + 1)) + ": nested more than " +
+                         std::to_string(kMaxJsonDepth) + " levels deep");
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+}
+
+// Finds where the parser gave up when the library reports no position (a number
+// beyond a double): a second pass that builds nothing and keeps the offset.
+class ErrorOffset : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::size_t offset = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    offset = position;
+    return false;
+  }
+};
 
 std::string JoinPath(const GameObject* parent, const std::string& name) {
   return parent ? parent->path() + "/" + name : name;
@@ -35,17 +117,21 @@ int ChildCount(GameObject* parent) {
 }  // namespace
 
 nlohmann::json SceneFile::Parse(const std::string& text, const std::string& file) {
+  CheckNesting(text, file);
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    // Turn the byte offset into a line number a person can go to.
-    std::size_t offset = std::min<std::size_t>(e.byte, text.size());
-    int line = 1;
-    for (std::size_t i = 0; i + 1 < offset; ++i)
-      if (text[i] == '\n') ++line;
-    throw AssetError(file + ":" + std::to_string(line) + ": " + e.what());
+    throw AssetError(file + ":" + std::to_string(LineAt(text, e.byte)) + ": " + e.what());
+  } catch (const nlohmann::json::exception& e) {
+    ErrorOffset where;
+    nlohmann::json::sax_parse(text, &where);
+    throw AssetError(file + ":" + std::to_string(LineAt(text, where.offset)) + ": " + e.what());
   }
 }
+
+const std::vector<std::string>& SceneFile::filesBeingBuilt() { return BuildStack(); }
+
+void SceneFile::SetBuildObserver(BuildObserver observer) { Observer() = std::move(observer); }
 
 const nlohmann::json& SceneFile::ObjectsOf(const nlohmann::json& scene, const std::string& file) {
   if (!scene.is_object() || !scene.contains("objects")) throw AssetError(file + ": a scene needs \"objects\"");
@@ -66,17 +152,20 @@ void SceneFile::ApplyComponents(GameObject& object, const nlohmann::json& list, 
   }
 }
 
-GameObject* SceneFile::BuildObject(const nlohmann::json& j, GameObject* parent, LoadContext& ctx, int depth) {
+GameObject* SceneFile::BuildObject(const nlohmann::json& j, GameObject* parent, LoadContext& ctx, Depth depth) {
   if (!j.is_object()) ctx.Fail("an object must be a JSON object");
-  if (depth > kMaxPrefabDepth) ctx.Fail("prefabs nest too deeply (does a prefab contain itself?)");
+  if (depth.prefabs > kMaxPrefabDepth) ctx.Fail("prefabs nest too deeply (does a prefab contain itself?)");
+  if (depth.objects > kMaxObjectDepth)
+    ctx.Fail("objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
   GameObject* object = nullptr;
   if (j.contains("prefab")) {
     if (!j["prefab"].is_string()) ctx.Fail("\"prefab\" must be a resource path");
     std::string path = j["prefab"].get<std::string>();
     if (!Resources::Exists<Prefab>(path)) ctx.Fail("no prefab at \"" + path + "\"");
     auto prefab = Resources::Load<Prefab>(path);
+    NoteBuilt(prefab->file());
     LoadContext inner(prefab->file());
-    object = BuildObject(prefab->root(), parent, inner, depth + 1);
+    object = BuildObject(prefab->root(), parent, inner, {depth.prefabs + 1, depth.objects});
     inner.roots() = {object};
     inner.RunDeferred();
   } else {
@@ -111,7 +200,7 @@ GameObject* SceneFile::BuildObject(const nlohmann::json& j, GameObject* parent, 
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) ctx.Fail("\"children\" must be a list");
-    for (const auto& child : j["children"]) BuildObject(child, object, ctx, depth);
+    for (const auto& child : j["children"]) BuildObject(child, object, ctx, {depth.prefabs, depth.objects + 1});
   }
   return object;
 }
@@ -121,12 +210,13 @@ std::vector<GameObject*> SceneFile::Build(const nlohmann::json& objects, const s
   World& world = World::Current();
   LoadContext ctx(file);
   if (!objects.is_array()) ctx.Fail("\"objects\" must be a list");
+  Building building(file);
   const int keep = ChildCount(parent);
   std::vector<GameObject*> roots;
   world.BeginConstruction();
   try {
     try {
-      for (const auto& j : objects) roots.push_back(BuildObject(j, parent, ctx, 0));
+      for (const auto& j : objects) roots.push_back(BuildObject(j, parent, ctx, {}));
       ctx.roots() = roots;
       ctx.objectPath("");
       ctx.RunDeferred();
@@ -136,7 +226,7 @@ std::vector<GameObject*> SceneFile::Build(const nlohmann::json& objects, const s
       ctx.Fail(e.what());  // a value of an unexpected type somewhere the reader took on trust
     }
   } catch (...) {
-    world.EndConstruction(false);
+    world.EndConstruction(WakeMode::None);
     RemoveBuilt(parent, keep);
     throw;
   }
@@ -152,15 +242,15 @@ void SceneFile::Check(const nlohmann::json& objects, const std::string& file) {
   scratch->SetActive(false);
   world.BeginConstruction();
   try {
-    for (const auto& j : objects) ctx.roots().push_back(BuildObject(j, scratch, ctx, 0));
+    for (const auto& j : objects) ctx.roots().push_back(BuildObject(j, scratch, ctx, {}));
     ctx.objectPath("");
     ctx.RunDeferred();
   } catch (...) {
-    world.EndConstruction(false);
+    world.EndConstruction(WakeMode::None);
     world.DestroyImmediate(scratch);
     throw;
   }
-  world.EndConstruction(false);
+  world.EndConstruction(WakeMode::None);
   world.DestroyImmediate(scratch);
 }
 

@@ -23,7 +23,9 @@ class LoadContext;
 // A "Transform" or "RectTransform" entry sets (or replaces) the object's transform.
 class SceneFile {
  public:
-  // Parses JSON text, naming the file and line of a syntax error.
+  // Parses JSON text; an AssetError names the file and line of a syntax error, of a
+  // number beyond a double, or of nesting deeper than any asset needs (which would
+  // otherwise exhaust the stack of whatever walks the tree).
   static nlohmann::json Parse(const std::string& text, const std::string& file);
   // The object list of a scene file's JSON, or an AssetError naming the file.
   static const nlohmann::json& ObjectsOf(const nlohmann::json& scene, const std::string& file);
@@ -38,8 +40,20 @@ class SceneFile {
   // Builds into a scratch world and tears down again: does the file load?
   static void Check(const nlohmann::json& objects, const std::string& file);
 
+  // The files whose Build is under way, the innermost last: a scene, or a prefab
+  // instantiated while one wakes (for tools that name the file a failure came from).
+  static const std::vector<std::string>& filesBeingBuilt();
+  // Hears of every file a build reads, placed prefabs included; empty for none.
+  using BuildObserver = std::function<void(const std::string& file)>;
+  static void SetBuildObserver(BuildObserver observer);
+
  private:
-  static GameObject* BuildObject(const nlohmann::json& j, GameObject* parent, LoadContext& ctx, int depth);
+  // How deep the tree has gone: prefabs inside prefabs, and objects in all.
+  struct Depth {
+    int prefabs = 0;
+    int objects = 0;
+  };
+  static GameObject* BuildObject(const nlohmann::json& j, GameObject* parent, LoadContext& ctx, Depth depth);
   static void ApplyComponents(GameObject& object, const nlohmann::json& list, LoadContext& ctx, bool overriding);
 };
 

@@ -21,6 +21,12 @@ bool& TearingDown() {
   return value;
 }
 
+// An AssetError names its file; anything else the reader threw is named here.
+void LogBroken(const std::string& file, const std::exception& e) {
+  if (dynamic_cast<const AssetError*>(&e)) Log::Error(e.what());
+  else Log::Error(file, ": ", e.what());
+}
+
 PendingLoad& Pending() {
   static PendingLoad pending;
   return pending;
@@ -106,8 +112,8 @@ bool SceneManager::LoadNow(const std::string& name) {
     if (!file) throw AssetError("no scene named \"" + name + "\" (Scenes/" + name + ".scene.json)");
     nlohmann::json json = SceneFile::Parse(Resources::ReadFile(*file), *file);
     objects = SceneFile::ObjectsOf(json, *file);
-  } catch (const AssetError& e) {
-    Log::Error(e.what());
+  } catch (const std::exception& e) {
+    LogBroken(file.value_or("Scenes/" + name), e);
     ok = false;
   }
   TearingDown() = true;
@@ -116,8 +122,8 @@ bool SceneManager::LoadNow(const std::string& name) {
   if (ok) {
     try {
       SceneFile::Build(objects, *file, nullptr);
-    } catch (const AssetError& e) {
-      Log::Error(e.what());
+    } catch (const std::exception& e) {
+      LogBroken(*file, e);
       ok = false;
     }
   }
@@ -144,8 +150,8 @@ void SceneManager::ReloadSceneList() {
       if (!s.is_string()) throw AssetError(*file + ": scene names are text");
       List().push_back(s.get<std::string>());
     }
-  } catch (const AssetError& e) {
-    Log::Error(e.what());
+  } catch (const std::exception& e) {
+    LogBroken(*file, e);
   }
 }
 

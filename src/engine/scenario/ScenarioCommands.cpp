@@ -7,6 +7,7 @@
 #include "engine/io/SceneManager.h"
 #include "engine/scenario/FingerInput.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/scenario/ScenarioUsageError.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
@@ -19,14 +20,14 @@ using Args = ScenarioDriver::Args;
 using namespace scenario;
 
 void Frames(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 1, "frames N");
+  NeedArgs(a, 1);
   int n = ToInt(a[0]);
   if (n < 0) throw ScenarioError("frames cannot be negative");
   ctx.RunFrames(n);
 }
 
 void Wait(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 1, "wait SECONDS");
+  NeedArgs(a, 1);
   double s = ToSeconds(a[0]);
   if (s < 0) throw ScenarioError("cannot wait a negative time");
   ctx.RunSeconds(s);
@@ -41,32 +42,32 @@ Vec2 Point(const std::string& x, const std::string& y) {
 }
 
 void TapAt(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 2, "tap-at X Y");
+  NeedArgs(a, 2);
   Finger(ctx).Tap(Point(a[0], a[1]));
 }
 
 // Aims at the object's screen centre through the real raycast, so a covered
 // button does not get the tap.
 void Tap(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 1, "tap PATH");
+  NeedArgs(a, 1);
   auto centre = EventSystem::ScreenCenterOf(*ctx.Object(a[0]));
   if (!centre) throw ScenarioError(a[0] + " is not on screen");
   Finger(ctx).Tap(*centre);
 }
 
 void Drag(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 5, "drag X1 Y1 X2 Y2 SECONDS");
+  NeedArgs(a, 5);
   Finger(ctx).Drag(Point(a[0], a[1]), Point(a[2], a[3]), ToSeconds(a[4]));
 }
 
 void Back(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 0, "back");
+  NeedArgs(a, 0);
   ctx.backend().Queue({InputEvent::Type::BackKey, 0, {}, true});
   ctx.RunFrames(1);
 }
 
 void Focus(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 1, "focus on|off");
+  NeedArgs(a, 1);
   InputEvent e;
   e.type = InputEvent::Type::Focus;
   e.focus = ToBool(a[0]);
@@ -79,27 +80,27 @@ void Clock(ScenarioContext& ctx, const Args& a) {
     ctx.backend().MoveWallClock(ToSeconds(a[0]));
     return;
   }
-  if (a.size() != 2) throw ScenarioError("usage: clock +S | clock -S | clock YYYY-MM-DD HH:MM:SS");
+  if (a.size() != 2) throw ScenarioUsageError();
   auto at = DateTime::Parse(a[0] + " " + a[1]);
   if (!at) throw ScenarioError("not a date and time: " + a[0] + " " + a[1]);
   ctx.backend().SetWallClock(*at);
 }
 
 void Restart(ScenarioContext& ctx, const Args& a) {
-  if (a.size() > 1) throw ScenarioError("usage: restart [+S]");
+  if (a.size() > 1) throw ScenarioUsageError();
   double s = a.empty() ? 0 : ToSeconds(a[0]);
   if (s < 0) throw ScenarioError("restart cannot move the clock back");
   ctx.Restart(s);
 }
 
 void ExpectScene(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 1, "expect scene NAME");
+  NeedArgs(a, 1);
   const std::string& actual = SceneManager::GetActiveScene()->name();
   if (actual != a[0]) ctx.Fail("scene is \"" + actual + "\", expected \"" + a[0] + "\"");
 }
 
 void ExpectActive(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 2, "expect active PATH true|false");
+  NeedArgs(a, 2);
   bool want = ToBool(a[1]);
   GameObject* o = GameObject::Find(a[0]);
   bool actual = o && o->activeInHierarchy();
@@ -107,14 +108,14 @@ void ExpectActive(ScenarioContext& ctx, const Args& a) {
 }
 
 void ExpectText(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 3, "expect text PATH OP \"TEXT\"");
+  NeedArgs(a, 3);
   Text* text = ctx.Object(a[0])->GetComponentInChildren<Text>(true);
   if (!text) throw ScenarioError(a[0] + " has no text");
   if (!Compare(text->text(), a[1], a[2])) ctx.Fail("text of " + a[0] + " is \"" + text->text() + "\"");
 }
 
 void ExpectQuit(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 0, "expect quit");
+  NeedArgs(a, 0);
   if (!ctx.quitByItself()) ctx.Fail("the game has not quit");
 }
 
@@ -130,7 +131,7 @@ void PrintTree(ScenarioContext& ctx, GameObject* o, int depth) {
 }
 
 void PrintTreeCommand(ScenarioContext& ctx, const Args& a) {
-  if (a.size() > 1) throw ScenarioError("usage: print tree [PATH]");
+  if (a.size() > 1) throw ScenarioUsageError();
   if (a.size() == 1) {
     PrintTree(ctx, ctx.Object(a[0]), 0);
     return;
@@ -140,13 +141,13 @@ void PrintTreeCommand(ScenarioContext& ctx, const Args& a) {
 }
 
 void PrintScene(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 0, "print scene");
+  NeedArgs(a, 0);
   ctx.out() << "scene " << SceneManager::GetActiveScene()->name() << "\n";
 }
 
 // The last drawn frame, rendered offscreen as the window would show it.
 void ScreenshotCommand(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 1, "screenshot FILE");
+  NeedArgs(a, 1);
   if (!ctx.backend().SaveScreenshot(ctx.app().lastDrawList(), a[0]))
     throw ScenarioError("cannot write the screenshot " + a[0]);
 }

@@ -6,6 +6,7 @@
 #include "engine/io/AssetError.h"
 #include "engine/io/Resources.h"
 #include "engine/scenario/ScenarioScript.h"
+#include "engine/scenario/ScenarioUsageError.h"
 
 namespace engine {
 
@@ -70,6 +71,9 @@ int ScenarioDriver::RunText(const std::string& script, ScenarioContext::Start st
     }
     try {
       it->second.command(ctx, args);
+    } catch (const ScenarioUsageError&) {
+      out << "script error: line " << line.number << ": usage: " << it->second.usage << "\n";
+      return 2;
     } catch (const ScenarioError& e) {
       out << "script error: line " << line.number << ": " << e.what() << "\n";
       return 2;
@@ -157,8 +161,8 @@ bool Compare(const std::string& a, const std::string& op, const std::string& b) 
   throw ScenarioError("unknown comparison \"" + op + "\" (one of == != < <= > >=)");
 }
 
-void NeedArgs(const ScenarioDriver::Args& args, std::size_t count, const std::string& usage) {
-  if (args.size() != count) throw ScenarioError("usage: " + usage);
+void NeedArgs(const ScenarioDriver::Args& args, std::size_t count) {
+  if (args.size() != count) throw ScenarioUsageError();
 }
 
 }  // namespace scenario

@@ -18,6 +18,8 @@ class ScenarioDriver {
   using Args = std::vector<std::string>;
   using Command = std::function<void(ScenarioContext&, const Args&)>;
 
+  // `usage` is what a script error prints when the command is given the wrong
+  // arguments (it throws ScenarioUsageError).
   static void RegisterCommand(const std::string& name, const std::string& usage, Command command);
   // The usage lines of every command, for --help and error messages.
   static std::string Usage();
@@ -42,7 +44,8 @@ bool ToBool(const std::string& word);
 // `a OP b` where OP is == != < <= > >=; whole numbers (any length) compare as
 // integers, anything else as text.
 bool Compare(const std::string& a, const std::string& op, const std::string& b);
-void NeedArgs(const ScenarioDriver::Args& args, std::size_t count, const std::string& usage);
+// Exactly `count` arguments, or a ScenarioUsageError.
+void NeedArgs(const ScenarioDriver::Args& args, std::size_t count);
 }  // namespace scenario
 
 }  // namespace engine

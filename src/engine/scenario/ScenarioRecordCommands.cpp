@@ -2,6 +2,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/scenario/ScenarioUsageError.h"
 
 // Commands on the settings store: the player's record as the game keeps it.
 namespace engine {
@@ -27,14 +28,14 @@ std::string Substitute(ScenarioContext& ctx, const std::string& word) {
 }
 
 void RecordSet(ScenarioContext&, const Args& a) {
-  if (a.size() != 4 || a[0] != "set") throw ScenarioError("usage: record set KEY int|string VALUE");
+  if (a.size() != 4 || a[0] != "set") throw ScenarioUsageError();
   if (a[2] == "int") PlayerPrefs::SetInt(a[1], ToInt(a[3]));
   else if (a[2] == "string") PlayerPrefs::SetString(a[1], a[3]);
   else throw ScenarioError("a record value is int or string, not \"" + a[2] + "\"");
 }
 
 void ExpectRecord(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 3, "expect record KEY OP VALUE");
+  NeedArgs(a, 3);
   auto actual = RecordText(a[0]);
   std::string expected = Substitute(ctx, a[2]);
   if (!actual) {
@@ -46,12 +47,12 @@ void ExpectRecord(ScenarioContext& ctx, const Args& a) {
 }
 
 void PrintRecord(ScenarioContext& ctx, const Args& a) {
-  NeedArgs(a, 1, "print record KEY");
+  NeedArgs(a, 1);
   ctx.out() << "record " << a[0] << " = " << RecordText(a[0]).value_or("(absent)") << "\n";
 }
 
 void Let(ScenarioContext& ctx, const Args& a) {
-  if (a.size() != 3 || a[1] != "record") throw ScenarioError("usage: let NAME record KEY");
+  if (a.size() != 3 || a[1] != "record") throw ScenarioUsageError();
   ctx.variables()[a[0]] = RecordText(a[2]).value_or("");
 }
 

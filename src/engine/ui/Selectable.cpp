@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -40,10 +41,31 @@ void Selectable::OnDisable() {
   ApplyTint();
 }
 
+void Selectable::pressedSprite(std::shared_ptr<Sprite> s) {
+  ApplySprite(false);  // a press under way gives the old sprite back first
+  pressedSprite_ = std::move(s);
+  ApplyTint();
+}
+
 void Selectable::ApplyTint() {
   Graphic* g = targetGraphic_.get();
   if (!g) return;
   g->tint(!IsInteractable() ? disabledColor_ : pressed_ ? pressedColor_ : Color::White());
+  ApplySprite(pressed_ && IsInteractable());
+}
+
+// Released, the image gets back what it showed before the press, unless code gave
+// it another sprite meanwhile.
+void Selectable::ApplySprite(bool pushed) {
+  auto* image = dynamic_cast<Image*>(targetGraphic_.get());
+  if (!image || !pressedSprite_) return;
+  if (pushed && image->sprite() != pressedSprite_) {
+    releasedSprite_ = image->sprite();
+    image->sprite(pressedSprite_);
+  } else if (!pushed && image->sprite() == pressedSprite_) {
+    image->sprite(std::move(releasedSprite_));
+    releasedSprite_.reset();
+  }
 }
 
 }  // namespace engine

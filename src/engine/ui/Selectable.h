@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
@@ -24,6 +27,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void pressedColor(Color c) { pressedColor_ = c; }
   Color disabledColor() const { return disabledColor_; }
   void disabledColor(Color c) { disabledColor_ = c; }
+  // None: the image keeps its sprite and only the tint shows the press.
+  const std::shared_ptr<Sprite>& pressedSprite() const { return pressedSprite_; }
+  void pressedSprite(std::shared_ptr<Sprite> s);
 
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;
@@ -34,12 +40,14 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     f.Setter("interactable", &Selectable::interactable)
         .Setter("targetGraphic", &Selectable::targetGraphic)
         .Setter("pressedColor", &Selectable::pressedColor)
-        .Setter("disabledColor", &Selectable::disabledColor);
+        .Setter("disabledColor", &Selectable::disabledColor)
+        .Setter("pressedSprite", &Selectable::pressedSprite);
   }
   void Awake() override;
   void OnDisable() override;
   void LateUpdate() override { ApplyTint(); }
   void ApplyTint();
+  void ApplySprite(bool pushed);
 
  private:
   bool interactable_ = true;
@@ -47,6 +55,8 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   Ref<Graphic> targetGraphic_;
   Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
+  std::shared_ptr<Sprite> pressedSprite_;
+  std::shared_ptr<Sprite> releasedSprite_;  // what the image showed before the press
 };
 
 }  // namespace engine

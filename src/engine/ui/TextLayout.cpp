@@ -4,6 +4,35 @@
 #include "engine/render/Utf8.h"
 
 namespace engine {
+namespace {
+
+// Hangul is written in words with spaces between them, so it wraps like Latin;
+// Chinese characters and kana may break between any two characters.
+bool IsHangul(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+         (c >= 0xAC00 && c <= 0xD7FF);
+}
+bool BreaksAround(char32_t c) { return Utf8::IsWide(c) && !IsHangul(c); }
+
+// Closing marks and small kana never start a line; opening brackets never end one.
+bool NoLineStart(char32_t c) {
+  static const std::u32string marks =
+      U"\u3001\u3002\uFF0C\uFF0E\u30FB\uFF1A\uFF1B\uFF1F\uFF01\uFF09\u300D\u300F\u3011\u3015\u3009\u300B"
+      U"\u30FC\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u30A1\u30A3\u30A5\u30A7\u30A9"
+      U"\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6!?.,:;)]}%";
+  return marks.find(c) != std::u32string::npos;
+}
+bool NoLineEnd(char32_t c) {
+  static const std::u32string marks = U"\uFF08\u300C\u300E\u3010\u3014\u3008\u300A([{";
+  return marks.find(c) != std::u32string::npos;
+}
+
+// A line may break between `before` and `c` without a space there.
+bool BreakBetween(char32_t before, char32_t c) {
+  return (BreaksAround(before) || BreaksAround(c)) && !NoLineStart(c) && !NoLineEnd(before) && before != ' ';
+}
+
+}  // namespace
 
 const std::vector<TextLayout::Line>& TextLayout::Lines(const std::string& text, int fontSize, bool wrap, float width,
                                                        FontMetrics& metrics) {
@@ -42,6 +71,7 @@ void TextLayout::BreakParagraph(const std::string& para, FontMetrics& metrics) {
   // break opportunity, or break right here when there is none.
   std::string line;
   std::size_t lastBreak = std::string::npos;  // bytes of `line` kept when breaking there
+  char32_t before = 0;                        // the character before `c` on this line
   std::size_t i = 0;
   while (i < para.size()) {
     std::size_t n = Utf8::Length(para, i);
@@ -49,19 +79,23 @@ void TextLayout::BreakParagraph(const std::string& para, FontMetrics& metrics) {
     if (c == ' ') {
       lastBreak = line.size();
       line += ' ';
+      before = c;
       i += n;
       continue;
     }
+    bool opportunity = !line.empty() && BreakBetween(before, c);
     std::string candidate = line + para.substr(i, n);
     bool overflows = !line.empty() && metrics.Width(candidate, input_.fontSize) > input_.width;
     if (!overflows) {
-      if (Utf8::IsWide(c) && !line.empty()) lastBreak = line.size();
+      if (opportunity) lastBreak = line.size();
       line = std::move(candidate);
+      before = c;
       i += n;
       continue;
     }
-    // An East Asian character may start a line by itself; otherwise go back to the last chance.
-    bool breakBefore = Utf8::IsWide(c) || lastBreak == std::string::npos || lastBreak == 0;
+    // Break right here where that is allowed, else at the last chance; a word
+    // longer than the whole width breaks where it overflows.
+    bool breakBefore = opportunity || lastBreak == std::string::npos || lastBreak == 0;
     std::size_t cut = breakBefore ? line.size() : lastBreak;
     std::string rest = line.substr(cut);
     line.resize(cut);
@@ -71,6 +105,13 @@ void TextLayout::BreakParagraph(const std::string& para, FontMetrics& metrics) {
     while (skip < rest.size() && rest[skip] == ' ') ++skip;
     line = rest.substr(skip);
     lastBreak = std::string::npos;
+    // What was carried over may itself hold a chance to break again.
+    before = 0;
+    for (std::size_t k = 0; k < line.size(); k += Utf8::Length(line, k)) {
+      char32_t carried = Utf8::Decode(line, k);
+      if (k > 0 && (carried == ' ' || BreakBetween(before, carried))) lastBreak = k;
+      before = carried;
+    }
   }
   while (!line.empty() && line.back() == ' ') line.pop_back();
   Push(std::move(line), metrics);

@@ -46,6 +46,8 @@ struct ReentrancyCase {
   std::function<void(Harness&)> act;
 };
 
+void PrintTo(const ReentrancyCase& c, std::ostream* os) { *os << c.name; }
+
 class ReentrancyTest : public ::testing::TestWithParam<ReentrancyCase> {};
 
 TEST_P(ReentrancyTest, TheFrameGoesOn) {

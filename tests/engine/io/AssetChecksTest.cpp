@@ -5,10 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/WakeCheck.h"
+#include "engine/io/ComponentRegistry.h"
 #include "support/Harness.h"
+#include "support/Probe.h"
 
 namespace {
 namespace fs = std::filesystem;
+
+using testing_support::Probe;
 
 bool extraCheckFails = false;
 ENGINE_REGISTER_ASSET_CHECK(TestExtra, [](std::vector<std::string>& problems) {
@@ -59,6 +64,54 @@ TEST_F(AssetChecksTest, NamesTheFileOfEachProblem) {
   EXPECT_TRUE(Has(problems, "Broken.prefab.json"));
   EXPECT_TRUE(Has(problems, "TestExtra: the extra check ran"));
   EXPECT_FALSE(Has(problems, "Good.scene.json"));
+}
+
+TEST_F(AssetChecksTest, AMissingOrWrongSceneListIsAProblem) {
+  struct Case {
+    const char* name;
+    const char* list;  // null: no SceneList.json at all
+    const char* problem;
+  } cases[] = {
+      {"none", nullptr, "no scene list (Scenes/SceneList.json)"},
+      {"empty", R"({"scenes": []})", "SceneList.json: lists no scene, so the game has no start scene"},
+      {"missing scene", R"({"scenes": ["Good", "Gone"]})", "lists \"Gone\", but there is no Scenes/Gone.scene.json"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir / "Scenes/SceneList.json");
+    if (c.list) Write("Scenes/SceneList.json", c.list);
+    testing_support::Harness h(dir.string());
+    EXPECT_TRUE(Has(EngineChecks(), c.problem)) << c.name;
+  }
+}
+
+// Fails the way a screen bound to a wrongly numbered child does.
+class MisWired : public engine::Component {
+ protected:
+  void Awake() override { throw std::runtime_error("no child is numbered 2"); }
+};
+ENGINE_REGISTER_COMPONENT(MisWired);
+
+TEST_F(AssetChecksTest, TheWiringCheckWakesScenesWholeAndLonePrefabsThroughAwake) {
+  Write("Scenes/Good.scene.json",
+        R"({"objects": [{"name": "Camera", "components": [{"type": "Probe", "tag": "scene"}]}]})");
+  Write("Scenes/Bad.scene.json", R"({"objects": [{"name": "Canvas", "children": [
+          {"name": "Popup", "components": [{"type": "MisWired"}]}]}]})");
+  Write("Prefabs/Lone.prefab.json", R"({"name": "Lone", "components": [{"type": "Probe", "tag": "lone"}]})");
+  testing_support::Harness h(dir.string());
+  engine::WakeCheck::SetScratchWorld([] {
+    return std::make_unique<engine::Application>(std::make_unique<engine::HeadlessBackend>(),
+                                                 engine::ApplicationConfig{});
+  });
+  Probe::Journal().clear();
+  auto problems = engine::AssetChecks::Run({"Wiring"});
+  engine::WakeCheck::SetScratchWorld({});
+  EXPECT_EQ(problems, (std::vector<std::string>{"Wiring: " + (dir / "Scenes/Bad.scene.json").string() +
+                                                ": Canvas/Popup: MisWired: Awake: no child is numbered 2; "
+                                                "MisWired is disabled"}));
+  auto& j = Probe::Journal();
+  for (const char* hook : {"scene.Awake", "scene.OnEnable", "scene.Start", "scene.Update", "lone.Awake"})
+    EXPECT_NE(std::find(j.begin(), j.end(), hook), j.end()) << hook;
+  EXPECT_EQ(std::find(j.begin(), j.end(), "lone.OnEnable"), j.end());
 }
 
 }  // namespace

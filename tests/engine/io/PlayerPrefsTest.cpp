@@ -250,6 +250,33 @@ TEST_F(PlayerPrefsTest, TheFileSeesABatchOnlyWhenTheOutermostScopeCloses) {
   EXPECT_EQ(other.Rows(), 3);  // a single write is committed before it returns
 }
 
+TEST_F(PlayerPrefsTest, CountsReadsWritesAndCommitsSinceItOpened) {
+  PlayerPrefs::SetInt("a", 1);  // a commit of its own
+  {
+    PlayerPrefs::Batch outer;
+    {
+      PlayerPrefs::Batch inner;
+      PlayerPrefs::SetInt("a", 2);
+      PlayerPrefs::GetInt("a");
+    }
+    PlayerPrefs::SetString("b", "x");
+    PlayerPrefs::GetString("b");
+    PlayerPrefs::HasKey("c");
+  }  // one commit for the three writes
+  try {
+    PlayerPrefs::Batch abandoned;
+    PlayerPrefs::DeleteKey("a");
+    throw std::runtime_error("no gold");
+  } catch (const std::runtime_error&) {
+  }
+  engine::PrefsCounts counts = PlayerPrefs::Counts();
+  EXPECT_EQ(counts.reads, 3u);
+  EXPECT_EQ(counts.writes, 4u);
+  EXPECT_EQ(counts.commits, 2u);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::Counts().writes, 0u);
+}
+
 TEST_F(PlayerPrefsTest, ClosingTheStoreInsideABatchSavesNoneOfIt) {
   {
     PlayerPrefs::Batch batch;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/World.h"
 #include "engine/io/Prefab.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SceneManager.h"
 #include "support/Harness.h"
 #include "support/Probe.h"
+#include "support/TempDir.h"
 
 using testing_support::Harness;
 using testing_support::Linker;
@@ -88,6 +92,8 @@ struct BrokenCase {
   const char* message;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.scene; }
+
 class BrokenSceneTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenSceneTest, IsAClearMessageNamingTheFileAndObject) {
@@ -105,7 +111,45 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BadValue", "BadValue.scene.json: object A: field Probe.tag: expected text"},
         BrokenCase{"Dangling", "Dangling.scene.json: object A: field Linker.target: no object at \"A/Nope\""},
         BrokenCase{"Syntax", "Syntax.scene.json:3:"}, BrokenCase{"Missing", "no scene named \"Missing\""},
-        BrokenCase{"BadOverride", "BadOverride.scene.json: object Thing/Inner: \"active\" must be true or false"}));
+        BrokenCase{"BadOverride", "BadOverride.scene.json: object Thing/Inner: \"active\" must be true or false"}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+// Files that once took the whole game down: a number beyond a double, in a scene and
+// in the scene list, and children nested twenty thousand deep.
+TEST(SceneLoadTest, FilesThatWouldCrashTheLoaderAreNamedErrorsAndTheGameGoesOn) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir.File("Scenes"));
+  auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir.File(name)) << text; };
+  write("Scenes/SceneList.json", "{\"scenes\": [\"Big\", 1e400]}");
+  write("Scenes/Big.scene.json", "{\"objects\": [\n  {\"name\": \"A\", \"x\": 1e400}]}");
+  std::string open, close;
+  for (int i = 0; i < 20000; ++i) open += "{\"children\": [", close += "]}";
+  write("Scenes/Deep.scene.json", "{\"objects\": [" + open + "{}" + close + "]}");
+
+  Harness h(dir.path());
+  EXPECT_TRUE(h.LogContains("SceneList.json:1: [json.exception.out_of_range.406] number overflow parsing '1e400'"));
+  EXPECT_FALSE(engine::SceneManager::LoadNow("Big"));
+  EXPECT_TRUE(h.LogContains("Big.scene.json:2: [json.exception.out_of_range.406]"));
+  EXPECT_FALSE(engine::SceneManager::LoadNow("Deep"));
+  EXPECT_TRUE(h.LogContains("Deep.scene.json:1: nested more than"));
+  h.Frames(1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Deep");
+}
+
+TEST(SceneLoadTest, ObjectsNestedBeyondTheLimitThroughPrefabsAreRefused) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir.File("Prefabs"));
+  // Each prefab holds the next one five levels down: the tree grows past the limit
+  // though no file nests deeply.
+  for (int i = 0; i < 30; ++i) {
+    std::string inner = i == 29 ? "{\"name\": \"Leaf\"}" : "{\"prefab\": \"Prefabs/P" + std::to_string(i + 1) + "\"}";
+    for (int level = 0; level < 5; ++level) inner = "{\"name\": \"L\", \"children\": [" + inner + "]}";
+    std::ofstream(dir.File("Prefabs/P" + std::to_string(i) + ".prefab.json")) << inner;
+  }
+  Harness h(dir.path());
+  EXPECT_EQ(engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/P0")), nullptr);
+  EXPECT_TRUE(h.LogContains("objects nest more than 128 levels deep"));
+}
 
 TEST(PrefabTest, InstantiateNamesTheRootAfterThePrefabAndPlacesItBeforeAwake) {
   Harness h;

@@ -39,6 +39,8 @@ struct WaitCase {
   std::vector<std::string> expected;  // over frames 0 and 1 (LateUpdate marks each frame)
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
 class RoutineWaitTest : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(RoutineWaitTest, ResumesAtTheRightPoint) {
@@ -178,6 +180,10 @@ struct FixedCase {
   int frames;
   int expectedSteps;
 };
+
+void PrintTo(const FixedCase& c, std::ostream* os) {
+  *os << c.frames << " frames of " << c.frameTime * 1000 << " ms: " << c.expectedSteps << " steps";
+}
 
 class FixedStepTest : public ::testing::TestWithParam<FixedCase> {};
 

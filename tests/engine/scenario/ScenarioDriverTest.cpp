@@ -52,6 +52,8 @@ struct ExitCase {
   const char* output;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
 class ScenarioExitTest : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ScenarioExitTest, EndsWithTheRightCodeAndSaysWhy) {
@@ -68,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 2: FAILED: scene is \"Empty\", expected \"Title\""},
         ExitCase{"UnknownCommandIsAScriptError", "frames 1\njump 3\n", 2, "line 2: unknown command"},
         ExitCase{"BadArgumentIsAScriptError", "frames x\n", 2, "line 1: expected a whole number"},
+        ExitCase{"WrongArgumentsPrintTheUsage", "frames 1\nrecord set Coin 5\n", 2,
+                 "line 2: usage: record set KEY int|string VALUE"},
         ExitCase{"OpenQuoteIsAScriptError", "expect text A == \"open\n", 2, "line 1: a quote is not closed"},
         ExitCase{"MissingObjectIsAScriptError", "expect text Nope == \"x\"\n", 2, "no object at Nope"},
         ExitCase{"InactiveObjectIsNotActive", "expect active Nope true\n", 1, "Nope (absent) is not active"},

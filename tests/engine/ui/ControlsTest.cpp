@@ -69,6 +69,35 @@ TEST(Button, TintsWhilePressedAndNotWhenOff) {
   EXPECT_EQ(f.image->tint(), f.button->disabledColor());
 }
 
+TEST(Button, ShowsItsPressedSpriteWhileHeldAndGivesBackTheOneItHad) {
+  ButtonFixture f;
+  auto normal = std::make_shared<Sprite>(), pushed = std::make_shared<Sprite>(), other = std::make_shared<Sprite>();
+  f.image->sprite(normal);
+  f.button->pressedSprite(pushed);
+  f.h.Frames(1);
+  f.h.PointerDown(540, 960);
+  f.h.Frames(1);
+  EXPECT_EQ(f.image->sprite(), pushed);
+  f.h.PointerUp(540, 960);
+  f.h.Frames(1);
+  EXPECT_EQ(f.image->sprite(), normal);
+
+  // Code that changes the picture during a press keeps its change at release.
+  f.h.PointerDown(540, 960);
+  f.h.Frames(1);
+  f.image->sprite(other);
+  f.h.PointerUp(540, 960);
+  f.h.Frames(1);
+  EXPECT_EQ(f.image->sprite(), other);
+
+  // Hidden while held (its popup closed under the finger): released at once.
+  f.image->sprite(normal);
+  f.h.PointerDown(540, 960);
+  f.h.Frames(1);
+  f.image->gameObject()->SetActive(false);
+  EXPECT_EQ(f.image->sprite(), normal);
+}
+
 TEST(Button, AGroupAboveThatIsNotInteractableStopsClicks) {
   ButtonFixture f;
   auto* group = f.canvas->AddComponent<CanvasGroup>();

@@ -18,6 +18,9 @@ using testing_support::UiBuilder;
 
 using Lines = std::vector<std::string>;
 
+// u8"" literals are char8_t in C++20; the layout takes UTF-8 in std::string.
+std::string u8str(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
 // With the fixed metrics a narrow character is 10 px wide at size 20 and a wide one 20.
 Lines Layout(const std::string& text, float width, bool wrap = true) {
   FixedFontMetrics metrics;
@@ -46,11 +49,21 @@ TEST(TextLayout, BreaksAtLineFeedsAndWrapsWords) {
        60,
        true,
        {"\xEA\xB3\xA8\xEB\x93\x9C", "\xEB\xB8\x94\xEB\xA1\x9D"}},
+      {"a Korean word is not split", u8str(u8"골드 블록"), 70, true, {u8str(u8"골드"), u8str(u8"블록")}},
+      {"a Korean word longer than the line breaks",
+       u8str(u8"블록블록블록"),
+       50,
+       true,
+       {u8str(u8"블록"), u8str(u8"블록"), u8str(u8"블록")}},
       {"Japanese breaks between characters",
        "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86",
        45,
        true,
        {"\xE3\x81\x82\xE3\x81\x84", "\xE3\x81\x86"}},
+      {"a full stop does not start a line", u8str(u8"あい。"), 45, true, {u8str(u8"あ"), u8str(u8"い。")}},
+      {"nor does a small kana", u8str(u8"あいっ"), 45, true, {u8str(u8"あ"), u8str(u8"いっ")}},
+      {"an opening bracket does not end one", u8str(u8"あ「い」"), 65, true, {u8str(u8"あ"), u8str(u8"「い」")}},
+      {"kana then Latin breaks between them", u8str(u8"あいOK"), 50, true, {u8str(u8"あい"), "OK"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Layout(c.text, c.width, c.wrap), c.lines) << c.name;
 }
