@@ -27,6 +27,7 @@ ROOT = Path(__file__).resolve().parent.parent
 FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 SVG = ROOT / "assets" / "Title" / "title_background.svg"
 MIB = 1024 * 1024
+MEASURES = ["window", "offscreen", "tour", "idle"]
 
 
 class Xvfb:
@@ -153,6 +154,8 @@ def main():
     parser.add_argument("--tour-frames", type=int, default=180,
                         help="frames the tour spends in each scene (default: 180, 3 s)")
     parser.add_argument("--screen", default="1920x1080x24", help="the Xvfb screen (default: 1920x1080x24)")
+    parser.add_argument("--only", nargs="+", choices=MEASURES, default=MEASURES,
+                        help="run only these measures (default: all)")
     args = parser.parse_args()
 
     bench = Bench(args)
@@ -163,51 +166,55 @@ def main():
     headless.pop("DISPLAY", None)
     rows = []
     try:
-        print("first title frame, window", file=sys.stderr)
-        pairs = bench.pairs(args.pairs, lambda: bench.game_run(window, "--scene", "Title", "--frames", "1"),
-                            lambda: bench.minimal_run(window, "--frames", "1"))
-        game, minimal = [p[0].first_frame_ms() for p in pairs], [p[1].first_frame_ms() for p in pairs]
-        ratio = statistics.median(game) / statistics.median(minimal)
-        rows.append(("first presented title frame, window (ms)", spread(game), spread(minimal),
-                     f"{ratio:.2f}×", "≤ 1.25×", verdict(ratio <= 1.25)))
+        if "window" in args.only:
+            print("first title frame, window", file=sys.stderr)
+            pairs = bench.pairs(args.pairs, lambda: bench.game_run(window, "--scene", "Title", "--frames", "1"),
+                                lambda: bench.minimal_run(window, "--frames", "1"))
+            game, minimal = [p[0].first_frame_ms() for p in pairs], [p[1].first_frame_ms() for p in pairs]
+            ratio = statistics.median(game) / statistics.median(minimal)
+            rows.append(("first presented title frame, window (ms)", spread(game), spread(minimal),
+                         f"{ratio:.2f}×", "≤ 1.25×", verdict(ratio <= 1.25)))
 
-        print("first title frame, offscreen", file=sys.stderr)
-        pairs = bench.pairs(args.pairs,
-                            lambda: bench.game_run(headless, "--headless", "--scene", "Title", "--frames", "1"),
-                            lambda: bench.minimal_run(headless, "--headless"))
-        game, minimal = [p[0].first_frame_ms() for p in pairs], [p[1].first_frame_ms() for p in pairs]
-        ratio = statistics.median(game) / statistics.median(minimal)
-        rows.append(("first title frame, offscreen (ms)", spread(game), spread(minimal), f"{ratio:.2f}×",
-                     "≤ 1.5×", verdict(ratio <= 1.5)))
+        if "offscreen" in args.only:
+            print("first title frame, offscreen", file=sys.stderr)
+            pairs = bench.pairs(args.pairs,
+                                lambda: bench.game_run(headless, "--headless", "--scene", "Title", "--frames", "1"),
+                                lambda: bench.minimal_run(headless, "--headless"))
+            game, minimal = [p[0].first_frame_ms() for p in pairs], [p[1].first_frame_ms() for p in pairs]
+            ratio = statistics.median(game) / statistics.median(minimal)
+            rows.append(("first title frame, offscreen (ms)", spread(game), spread(minimal), f"{ratio:.2f}×",
+                         "≤ 1.5×", verdict(ratio <= 1.5)))
 
-        print("tour of every scene, window", file=sys.stderr)
-        tour_seconds = args.tour_frames / 60 * 6
-        pairs = bench.pairs(args.long_pairs,
-                            lambda: bench.game_run(window, "--tour", str(args.tour_frames)),
-                            lambda: bench.minimal_run(window, "--frames", str(int(tour_seconds * 60))))
-        longest = [p[0].longest_after_first() for p in pairs]
-        worst = max(longest)
-        minimal_longest = [p[1].longest_after_first()[0] for p in pairs]
-        rows.append((f"longest frame after the first, {' → '.join(pairs[0][0].scenes())} (ms)",
-                     f"{spread([l for l, _ in longest])}, worst in {worst[1]}", spread(minimal_longest), "—",
-                     "≤ 50 ms", verdict(worst[0] <= 50)))
-        game_peak = [p[0].peak_mib for p in pairs]
-        minimal_peak = [p[1].peak_mib for p in pairs]
-        extra = statistics.median(game_peak) - statistics.median(minimal_peak)
-        rows.append(("peak resident memory through every scene (MiB)", spread(game_peak), spread(minimal_peak),
-                     f"+{extra:.0f} MiB", "≤ +40 MiB", verdict(extra <= 40)))
+        if "tour" in args.only:
+            print("tour of every scene, window", file=sys.stderr)
+            tour_seconds = args.tour_frames / 60 * 6
+            pairs = bench.pairs(args.long_pairs,
+                                lambda: bench.game_run(window, "--tour", str(args.tour_frames)),
+                                lambda: bench.minimal_run(window, "--frames", str(int(tour_seconds * 60))))
+            longest = [p[0].longest_after_first() for p in pairs]
+            worst = max(longest)
+            minimal_longest = [p[1].longest_after_first()[0] for p in pairs]
+            rows.append((f"longest frame after the first, {' → '.join(pairs[0][0].scenes())} (ms)",
+                         f"{spread([l for l, _ in longest])}, worst in {worst[1]}", spread(minimal_longest), "—",
+                         "≤ 50 ms", verdict(worst[0] <= 50)))
+            game_peak = [p[0].peak_mib for p in pairs]
+            minimal_peak = [p[1].peak_mib for p in pairs]
+            extra = statistics.median(game_peak) - statistics.median(minimal_peak)
+            rows.append(("peak resident memory through every scene (MiB)", spread(game_peak), spread(minimal_peak),
+                         f"+{extra:.0f} MiB", "≤ +40 MiB", verdict(extra <= 40)))
 
-        print("idle title, window", file=sys.stderr)
-        frames = str(int((args.idle_seconds + 6) * 60))
-        window_cpu = (5, args.idle_seconds)
-        pairs = bench.pairs(args.long_pairs,
-                            lambda: bench.game_run(window, "--scene", "Title", "--frames", frames,
-                                                   cpu_window=window_cpu),
-                            lambda: bench.minimal_run(window, "--frames", frames, cpu_window=window_cpu))
-        game, minimal = [p[0].cpu_share * 100 for p in pairs], [p[1].cpu_share * 100 for p in pairs]
-        ratio = statistics.median(game) / statistics.median(minimal)
-        rows.append(("CPU while the title sits idle (% of one core)", spread(game), spread(minimal),
-                     f"{ratio:.2f}×", "≤ 1.2×", verdict(ratio <= 1.2)))
+        if "idle" in args.only:
+            print("idle title, window", file=sys.stderr)
+            frames = str(int((args.idle_seconds + 6) * 60))
+            window_cpu = (5, args.idle_seconds)
+            pairs = bench.pairs(args.long_pairs,
+                                lambda: bench.game_run(window, "--scene", "Title", "--frames", frames,
+                                                       cpu_window=window_cpu),
+                                lambda: bench.minimal_run(window, "--frames", frames, cpu_window=window_cpu))
+            game, minimal = [p[0].cpu_share * 100 for p in pairs], [p[1].cpu_share * 100 for p in pairs]
+            ratio = statistics.median(game) / statistics.median(minimal)
+            rows.append(("CPU while the title sits idle (% of one core)", spread(game), spread(minimal),
+                         f"{ratio:.2f}×", "≤ 1.2×", verdict(ratio <= 1.2)))
     finally:
         xvfb.close()
         bench.cleanup()

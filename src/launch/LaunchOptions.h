@@ -20,6 +20,7 @@ struct LaunchOptions {
   std::string screenshot;
   std::string script;
   std::string frameLog;
+  std::string sheetVerdict;  // --write-sheet-verdict FILE
   std::optional<Language> language;
   std::optional<unsigned long long> seed;
   std::vector<std::string> assetsDirs;

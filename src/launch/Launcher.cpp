@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "data/GlobalData.h"
+#include "data/SheetVerdict.h"
 #include "engine/app/Application.h"
 #include "engine/app/WakeCheck.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -102,10 +103,21 @@ int RunWindowed(const LaunchOptions& options) {
 // and column, and the run ends.
 bool SheetsAreSound(const LaunchOptions& options) {
   engine::Resources::SetRoots(options.assetsDirs);
+  if (SheetVerdict::Vouches()) return true;  // the build checked these very sheets
   std::vector<std::string> problems = GlobalData::ValidateSheets();
   for (const auto& p : problems) std::cerr << p << "\n";
   if (!problems.empty()) std::cerr << "the game cannot start: " << problems.size() << " problem(s) in its sheets\n";
   return problems.empty();
+}
+
+// At build time: a broken sheet leaves no verdict, and the game then checks at every
+// start and refuses to; the build itself goes on, so the defect can be seen and fixed.
+int WriteSheetVerdict(const LaunchOptions& options) {
+  engine::Resources::SetRoots(options.assetsDirs);
+  std::vector<std::string> problems = SheetVerdict::Write(options.sheetVerdict);
+  for (const auto& p : problems) std::cerr << p << "\n";
+  if (!problems.empty()) std::cerr << "no sheet verdict: " << problems.size() << " problem(s) in the sheets\n";
+  return 0;
 }
 
 int CheckAssets(const LaunchOptions& options) {
@@ -153,6 +165,8 @@ std::optional<int> Launcher::Parse(int argc, const char* const* argv, LaunchOpti
   cli.add_flag("--list-components", o.listComponents, "Print the component types that scene files can name");
   cli.add_option("--script", o.script, "Run a scenario script (with --headless)")->check(CLI::ExistingFile);
   cli.add_option("--assets", o.assetsDirs, "Load the assets from these folders");
+  cli.add_option("--write-sheet-verdict", o.sheetVerdict,
+                 "Check the sheets and, when they pass, write the verdict that lets a start skip the check");
   cli.add_option("--frame-log", o.frameLog, "Write each frame's end time, length and scene to this file");
   cli.add_option("--tour", o.tourFrames, "Run this many frames in each scene of the scene list in turn, then quit")
       ->check(CLI::NonNegativeNumber);
@@ -176,6 +190,7 @@ int Launcher::Main(int argc, char** argv) {
   if (auto code = Parse(argc, argv, options)) return *code;
   if (options.listComponents) return ListComponents();
   if (options.checkAssets) return CheckAssets(options);
+  if (!options.sheetVerdict.empty()) return WriteSheetVerdict(options);
   if (!SheetsAreSound(options)) return 1;
   if (!options.script.empty()) return RunScript(options);
   return options.headless ? RunHeadless(options) : RunWindowed(options);

@@ -100,6 +100,29 @@ std::optional<AxisAlignedQuad> DrawListRenderer::FullFrameImage(const engine::Dr
   return quad;
 }
 
+// An upright image laid whole over its quad, at a size it keeps, is copied 1:1 from
+// a texture of its drawn size onto whole pixels (half a pixel at most from where it
+// lies): a software GPU samples such a copy far more cheaply than a scaled one.
+// Screenshots keep drawing it scaled from its size step, as they always have.
+bool DrawListRenderer::DrawSteady(const engine::DrawCommand& command, const Letterbox& box, const SDL_Rect& frame) {
+  if (command.texture.kind != DrawTexture::Kind::Image || command.vertices.size() != 4) return false;
+  MapVertices(command, box, {0, 0, 1, 1});
+  auto quad = AxisAlignedQuad::Match(vertices_, command.indices);
+  if (!quad || quad->u0 != 0 || quad->v0 != 0 || quad->u1 != 1 || quad->v1 != 1) return false;
+  const int w = static_cast<int>(std::lround(quad->dst.w)), h = static_cast<int>(std::lround(quad->dst.h));
+  SDL_Texture* texture = textures_.GetSteady(command.texture, box.scale, w, h);
+  if (!texture) return false;
+  SDL_Rect clip = frame;
+  if (command.clip) {
+    SDL_Rect own = Pixels(box.ToOutput(command.clipRect));
+    if (!SDL_IntersectRect(&frame, &own, &clip)) return true;
+  }
+  SDL_RenderSetClipRect(renderer_, &clip);
+  quad->dst = {std::round(quad->dst.x), std::round(quad->dst.y), static_cast<float>(w), static_cast<float>(h)};
+  quad->Draw(renderer_, texture);
+  return true;
+}
+
 bool DrawListRenderer::HidesFrame(const engine::DrawCommand& command, const Letterbox& box, const SDL_Rect& frame) {
   auto quad = FullFrameImage(command, box, frame);
   bool opaque = false;
@@ -117,6 +140,7 @@ void DrawListRenderer::DrawCommand(const engine::DrawCommand& command, const Let
     }
     return;
   }
+  if (!software_ && DrawSteady(command, box, frame)) return;
   SDL_FRect uv;
   SDL_Texture* texture = textures_.Get(command.texture, box.scale, uv);
   // An image that cannot be read draws nothing rather than a coloured block.
@@ -128,11 +152,13 @@ void DrawListRenderer::DrawCommand(const engine::DrawCommand& command, const Let
   }
   SDL_RenderSetClipRect(renderer_, &clip);
   MapVertices(command, box, uv);
+  // One upright quad of one colour is a plain copy on every renderer: exact on the
+  // software one, and on a software GPU the same pipeline as every other copy.
+  if (auto quad = AxisAlignedQuad::Match(vertices_, command.indices)) {
+    quad->Draw(renderer_, texture);
+    return;
+  }
   if (software_) {
-    if (auto quad = AxisAlignedQuad::Match(vertices_, command.indices)) {
-      quad->Draw(renderer_, texture);
-      return;
-    }
     pieces_.clear();
     TriangleSplitter::Split(vertices_, command.indices, pieces_);
     SDL_RenderGeometry(renderer_, texture, pieces_.data(), static_cast<int>(pieces_.size()), nullptr, 0);

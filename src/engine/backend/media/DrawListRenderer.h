@@ -17,7 +17,7 @@ class TtfFontMetrics;
 // over the reference area (unless full-screen opaque art hides it), then every
 // command as SDL_RenderGeometry triangles in output pixels, clipped to the
 // reference area and to the command's own clip. Full-screen art is copied 1:1 from
-// a texture of the frame's size.
+// a texture of the frame's size; on a GPU, so is other art that holds still.
 class DrawListRenderer {
  public:
   DrawListRenderer(SDL_Renderer* renderer, TtfFontMetrics& fonts);
@@ -36,6 +36,7 @@ class DrawListRenderer {
   std::optional<AxisAlignedQuad> FullFrameImage(const engine::DrawCommand& command, const Letterbox& box,
                                                 const SDL_Rect& frame);
   bool HidesFrame(const engine::DrawCommand& command, const Letterbox& box, const SDL_Rect& frame);
+  bool DrawSteady(const engine::DrawCommand& command, const Letterbox& box, const SDL_Rect& frame);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;

@@ -69,7 +69,10 @@ bool IsOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts) : renderer_(renderer), fonts_(fonts) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() {
   for (auto& [key, entry] : entries_)
@@ -128,8 +131,10 @@ SDL_Texture* TextureCache::GetFitted(const DrawTexture& texture, float scale, in
   if (it == entries_.end()) {
     Entry entry;
     ++rasterisations_;
-    int step = ImageStep(texture, scale);
-    if (step == 0) step = -1;
+    // Screenshots resample the size step's raster, as they always drew it; a window
+    // rasterises at the drawn size itself, which is cheaper and as sharp.
+    int step = software_ ? ImageStep(texture, scale) : (texture.pixelWidth >= texture.pixelHeight ? width : height);
+    if (step == 0 || EndsWith(texture.key, ".png")) step = -1;
     SDL_Surface* source = RasteriseImage(texture.key, texture.pixelWidth >= texture.pixelHeight ? step : -step);
     SDL_Surface* fitted = Fit(source, width, height);
     SDL_FreeSurface(source);
@@ -144,11 +149,21 @@ SDL_Texture* TextureCache::GetFitted(const DrawTexture& texture, float scale, in
   return it->second.texture;
 }
 
+SDL_Texture* TextureCache::GetSteady(const DrawTexture& texture, float scale, int width, int height) {
+  auto [it, first] = drawnSizes_.try_emplace(texture.key, DrawnSize{width, height, false});
+  DrawnSize& size = it->second;
+  if (!first && (size.width != width || size.height != height)) size.changes = true;
+  if (size.changes) return nullptr;
+  bool opaque = false;
+  return GetFitted(texture, scale, width, height, opaque);
+}
+
 void TextureCache::Prepare(const std::vector<DrawTexture>& images) {
   waiting_.insert(waiting_.end(), images.begin(), images.end());
 }
 
 void TextureCache::PrepareSome(float scale, int frameWidth, int frameHeight, double budgetSeconds) {
+  if (frame_ <= 1) return;  // the first frame is shown as soon as it can be
   const Uint64 start = SDL_GetPerformanceCounter();
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   preparing_ = true;

@@ -34,10 +34,17 @@ class TextureCache {
   // the atlas); null for plain colour or when the source cannot be read (logged once).
   SDL_Texture* Get(const DrawTexture& texture, float scale, SDL_FRect& uv);
   // An image drawn upright at exactly `width` x `height` output pixels, as a
-  // texture of that size for a 1:1 copy (full-screen art): rasterised at its size
-  // step as Get would, then resampled once the way the renderer would resample it
-  // each frame. `opaque` says whether every pixel is. Null when it cannot be read.
+  // texture of that size for a 1:1 copy (full-screen art): on a GPU rasterised at
+  // that size; on the software renderer (screenshots) at its size step as Get would,
+  // then resampled once the way that renderer would resample it each frame, so the
+  // pixels stay the same. `opaque` says whether every pixel is. Null when it cannot
+  // be read.
   SDL_Texture* GetFitted(const DrawTexture& texture, float scale, int width, int height, bool& opaque);
+  // The same for art that holds still: an image first drawn at width x height gets
+  // its texture of that size, for as long as it is drawn at no other size. One whose
+  // drawn size has changed (a scale tween, two sizes on one screen) gets null from
+  // then on and is drawn, scaled, from its size step's texture (Get).
+  SDL_Texture* GetSteady(const DrawTexture& texture, float scale, int width, int height);
   // Frees what has gone unused; call once per frame.
   void EndFrame();
 
@@ -45,7 +52,8 @@ class TextureCache {
   void Prepare(const std::vector<DrawTexture>& images);
   // Makes queued images for an output of `scale` whose reference area covers
   // `frameWidth` x `frameHeight` pixels, until `budgetSeconds` have gone (one at
-  // least, if any waits). A reference-sized image is made as full-screen art.
+  // least, if any waits; none on the first frame). A reference-sized image is made
+  // as full-screen art.
   void PrepareSome(float scale, int frameWidth, int frameHeight, double budgetSeconds);
   std::size_t waiting() const { return waiting_.size(); }
 
@@ -73,9 +81,15 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   TtfFontMetrics& fonts_;
+  bool software_ = false;             // the screenshots' renderer
   std::unique_ptr<TextAtlas> atlas_;  // made with the first text, sized for its scale
   std::unordered_map<std::string, Entry> entries_;
   std::string scratchKey_;
+  struct DrawnSize {
+    int width = 0, height = 0;
+    bool changes = false;
+  };
+  std::unordered_map<std::string, DrawnSize> drawnSizes_;  // by image key
   std::deque<DrawTexture> waiting_;
   bool preparing_ = false;  // entries made now wait for their first draw
   long long frame_ = 0;

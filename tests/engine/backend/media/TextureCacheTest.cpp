@@ -47,6 +47,10 @@ TEST_F(TextureCacheTest, PreparedImagesAreMadeAheadWithinTheBudgetAndWaitForThei
   auto image = ImageTexture(RenderFixture("halves.svg"), 100, 100);
   auto panel = ImageTexture(RenderFixture("panel.svg"), 100, 100);
   cache->Prepare({image, panel});
+  cache->EndFrame();
+  cache->PrepareSome(1.0f, 64, 64, 1);
+  EXPECT_EQ(cache->rasterisations(), 0) << "nothing delays the first frame";
+  cache->EndFrame();
   cache->PrepareSome(1.0f, 64, 64, 0);  // no time left: one image all the same
   EXPECT_EQ(cache->rasterisations(), 1);
   EXPECT_EQ(cache->waiting(), 1u);
