@@ -100,6 +100,9 @@ class GlobalData {
       LANG_BTN_NEXT = 76,
       LANG_BTN_CLOSE = 77,
       LANG_BTN_OK = 78,
+      // The screen a quit leaves where the game cannot close itself (a web page).
+      LANG_THANKS = 79,
+      LANG_BTN_PLAY_AGAIN = 80,
     };
     static constexpr ID Floor_Name_Head = ID::LANG_FLOOR_NAME_001;
     static constexpr ID Skill_Info_Head = ID::LANG_FLOOR_SKILL_001;

@@ -3,9 +3,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "engine/scenario/FingerInput.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/scenario/ScenarioUsageError.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/SignInService.h"
+#include "puzzle/Mgr_Playboard.h"
 #include "shell/Mgr_BackButton.h"
 #include "shell/Mgr_Popup.h"
 
@@ -109,6 +112,35 @@ void OpenPopup(ScenarioContext&, const ScenarioDriver::Args& a) {
   }
 }
 
+Mgr_Playboard& Board() {
+  Mgr_Playboard* board = Mgr_Playboard::instance.get();
+  if (!board) throw ScenarioError("this scene has no puzzle board");
+  return *board;
+}
+
+// Taps a tile of some group that would pop, through the real raycast, as a player
+// would (a covered board takes no tap); with no such group it taps nothing.
+void TapGroup(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
+  if (a.size() > 2) throw ScenarioUsageError();
+  const int times = a.empty() ? 1 : ToInt(a[0]);
+  const double every = a.size() > 1 ? ToSeconds(a[1]) : 0;
+  if (times < 0 || every < 0) throw ScenarioError("tap-group takes no negative count or time");
+  engine::FingerInput finger(ctx.backend(), [&ctx](int frames) { ctx.RunFrames(frames); });
+  for (int i = 0; i < times && !ctx.quitByItself(); ++i) {
+    Mgr_Playboard& board = Board();
+    if (auto pos = board.FindPoppableGroup())
+      if (auto centre = engine::EventSystem::ScreenCenterOf(*board._Block(*pos)->gameObject())) finger.Tap(*centre);
+    ctx.RunSeconds(every);
+  }
+}
+
+void ExpectPuzzleState(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
+  NeedArgs(a, 1);
+  static const std::array<const char*, 5> names = {"READY", "READY_PAUSE", "PLAY", "PAUSE", "OVER"};
+  const std::string actual = names[static_cast<int>(Board().currentState())];
+  if (actual != a[0]) ctx.Fail("the puzzle is in " + actual);
+}
+
 const bool registered = [] {
   ScenarioDriver::RegisterCommand("expect signin-calls", "expect signin-calls OP N", ExpectSigninCalls);
   ScenarioDriver::RegisterCommand("expect popup-stack", "expect popup-stack OP N", ExpectPopupStack);
@@ -117,6 +149,9 @@ const bool registered = [] {
   ScenarioDriver::RegisterCommand("expect tutorial-page", "expect tutorial-page STEP|none", ExpectTutorialPage);
   ScenarioDriver::RegisterCommand(
       "popup", "popup yesno ALL|YES_ONLY \"MESSAGE\" | tutorial STEP | notice BIG|SMALL \"MESSAGE\" SPRITE", OpenPopup);
+  ScenarioDriver::RegisterCommand("tap-group", "tap-group [TIMES [SECONDS]]", TapGroup);
+  ScenarioDriver::RegisterCommand("expect puzzle-state", "expect puzzle-state READY|READY_PAUSE|PLAY|PAUSE|OVER",
+                                  ExpectPuzzleState);
   return true;
 }();
 

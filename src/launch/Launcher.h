@@ -12,4 +12,7 @@ class Launcher {
   // Fills `options`; an exit code when the run ends here (--help and --version: 0,
   // bad arguments: 2, with the usage printed).
   static std::optional<int> Parse(int argc, const char* const* argv, LaunchOptions& options);
+  // The game does not start on a broken sheet: false, with every defect named on
+  // stderr (file, line and column).
+  static bool SheetsAreSound(const LaunchOptions& options);
 };

@@ -40,7 +40,11 @@ struct Layout {
   std::optional<bool> titled;  // the tutorial popup: whether its red ribbon shows over the panel's top edge
 };
 
-const Layout kDialog{{100, 660, 980, 1260}, {160, 750, 920, 1050}, {{180, 1080, 520, 1220}, {560, 1080, 900, 1220}}};
+const Layout kDialog{{100, 660, 980, 1260},
+                     {160, 750, 920, 1050},
+                     {{180, 1080, 520, 1220}, {560, 1080, 900, 1220}},
+                     std::nullopt,
+                     std::nullopt};
 const Layout kPage{
     {70, 310, 1010, 1630}, {130, 1040, 950, 1340}, {{320, 1395, 760, 1545}}, Box{130, 413, 950, 1027}, true};
 Layout Untitled(Layout l) {
@@ -54,7 +58,7 @@ Layout WithArt(Layout l, Box art) {
 const Layout kNotice = WithArt(Untitled(kPage), {400, 580, 680, 860});
 // The offline offer; its watch button may be greyed until a video is ready, so only
 // the other caption is probed.
-const Layout kOffer{{100, 530, 980, 1350}, {170, 910, 910, 1110}, {{560, 1150, 900, 1290}}};
+const Layout kOffer{{100, 530, 980, 1350}, {170, 910, 910, 1110}, {{560, 1150, 900, 1290}}, std::nullopt, std::nullopt};
 
 struct Shot {
   std::string name;
@@ -178,8 +182,12 @@ TEST_P(PopupScreenshotTest, DimsTheSceneAndDrawsThePanelWithItsPictureAndTexts) 
 
   for (const Box& caption : l.captions) EXPECT_GT(Count(shot.get(), caption, IsWhite, 1), 150);
   // The picture, or the notice's icon, fills its box with art, not the bare face.
-  if (l.art) EXPECT_LT(Count(shot.get(), *l.art, IsCream, 4), Samples(*l.art, 4) / 3);
-  if (l.titled) EXPECT_EQ(Count(shot.get(), {290, 300, 360, 340}, IsRibbonRed) > 200, *l.titled);
+  if (l.art) {
+    EXPECT_LT(Count(shot.get(), *l.art, IsCream, 4), Samples(*l.art, 4) / 3);
+  }
+  if (l.titled) {
+    EXPECT_EQ(Count(shot.get(), {290, 300, 360, 340}, IsRibbonRed) > 200, *l.titled);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupScreenshotTest, ::testing::ValuesIn(Cases()), [](const auto& info) {

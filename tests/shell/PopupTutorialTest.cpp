@@ -109,7 +109,9 @@ TEST(PopupTutorialTest, EachTutorialWalksItsPagesAndEndsWithTheCallbackThenTheFl
     }
     EXPECT_EQ(calls, 1) << walk.name;
     EXPECT_FALSE(seenDuringCallback) << walk.name;
-    if (walk.seen) EXPECT_TRUE(walk.seen()) << walk.name;
+    if (walk.seen) {
+      EXPECT_TRUE(walk.seen()) << walk.name;
+    }
     EXPECT_FALSE(f.tutorial->isShown()) << walk.name;
     EXPECT_EQ(f.tutorial->page(), std::nullopt) << walk.name;
     EXPECT_EQ(f.popup->PopupStack(), 1) << walk.name;

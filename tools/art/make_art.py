@@ -9,12 +9,13 @@ import make_skills
 import make_main
 import make_game
 import make_tutorial
+import make_anims
 
 GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make, "blocks": make_blocks.make, "skills": make_skills.make, "main": make_main.make, "game": make_game.make,
-          "tutorial": make_tutorial.make}
+          "tutorial": make_tutorial.make, "anims": make_anims.make}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GROUPS:
         GROUPS[name]()
     for rel, w, h in svg.WRITTEN:
-        print(f"{rel} {w}x{h}")
+        print(f"{rel} {w}x{h}" if w else rel)

@@ -6,6 +6,7 @@ import math
 from svg import INK, P, Defs, write, el, circle, ellipse, rect, path, poly, g, sparkle, star_points, fmt
 from pieces import coin, kind_tile
 from make_title import cloud, sun
+from make_game import screen_body, cell_centre, CELL_W, CELL_H, COIN_PILL, COMBO_BURST, TALLY_TRAY, TIMER_BAR
 from make_main import storey_shell, THEMES, PROPS, placeholder_body, ground_body, character_body, FW, FH
 
 PW, PH = 800, 600  # every picture; the popup shows it at this size
@@ -269,62 +270,81 @@ def building_002():
     card("Tutorial_Building_002", body, defs)
 
 
+# The puzzle's pages are crops of the puzzle screen as the game draws it (make_game.screen_body), at
+# three quarters of its size: 800 x 600 of the page is 1067 x 800 of the screen.
+PUZZLE_SCALE = 0.75
+
+
+def puzzle_view(defs, rows, top, left=6, **kw):
+    """The part of the puzzle screen from (left, top), and a function that maps screen points into it."""
+    s = PUZZLE_SCALE
+    view = g(screen_body(defs, rows, **kw), transform=f"scale({s}) translate({-left},{-top})")
+    return view, lambda x, y: ((x - left) * s, (y - top) * s)
+
+
+# One board for every puzzle page: no group of four anywhere but the ones each page marks.
+PUZZLE_ROWS = ["DEBCDEB", "BCDEBCD", "DEBCDEB", "BCAAECD", "DEAABEB", "BCDEBCD", "DEBCDEB", "BCDEBCD", "DEBCDEB"]
+
+
 def ingame_000():
     defs = Defs()
-    body = puzzle_back(defs)
-    rows = ["BAADC", "EAACB", "DBECA", "CDBEE"]
-    marked = {(0, 1), (0, 2), (1, 1), (1, 2)}
-    body.append(board(130, 60, 104, rows, marked))
-    body += [tap_ring(130 + 12 + 2 * 104, 60 + 12 + 104 + 8, 44), hand(130 + 12 + 2 * 104 + 10, 60 + 12 + 104 + 30, s=0.8, rot=-22)]
+    view, at = puzzle_view(defs, PUZZLE_ROWS, top=600)
+    body = [view]
+    # The four red tiles in the middle of the board make a group: a tap pops them.
+    (x0, y0), (x1, y1) = at(*cell_centre(2, 5)), at(*cell_centre(3, 4))
+    half_w, half_h = CELL_W * PUZZLE_SCALE / 2, CELL_H * PUZZLE_SCALE / 2
+    body.append(highlight(x0 - half_w, y0 - half_h, x1 - x0 + 2 * half_w, y1 - y0 + 2 * half_h, r=30))
+    tx, ty = at(*cell_centre(3, 4))
+    body += [tap_ring(tx, ty, 40), hand(tx + 8, ty + 22, s=0.8, rot=-22)]
     card("Tutorial_Ingame_000", body, defs)
 
 
 def ingame_001():
     defs = Defs()
-    body = puzzle_back(defs)
-    # A group of four pays one block, a group of six pays three.
-    for i in range(4):
-        body.append(kind_tile("A", 90 + (i % 2) * 78, 120 + (i // 2) * 78, 70, ow=4.5))
-    body.append(arrow(250, 160, 360, 160, P["yellow"]))
-    body.append(g([rect(440, 106, 110, 110, r=28, fill="#FFFFFF", stroke=INK, sw=6),
-                   kind_tile("A", 495, 161, 76, ow=4.5, mood="happy")]))
-    for i in range(6):
-        body.append(kind_tile("B", 70 + (i % 3) * 74, 350 + (i // 3) * 76, 68, ow=4.5))
-    body.append(arrow(280, 390, 360, 390, P["yellow"]))
-    body.append(rect(420, 330, 330, 120, r=30, fill="#FFFFFF", stroke=INK, sw=6))
-    for k in range(3):
-        body.append(kind_tile("B", 480 + k * 104, 390, 76, ow=4.5, mood="happy"))
-    body += [sparkle(740, 100, 16, fill=P["yellow_lt"], stroke=INK, sw=3), sparkle(760, 300, 12, fill="#FFFFFF", stroke=INK, sw=3)]
+    rows = PUZZLE_ROWS[:7] + ["AACBBBB", "AAEBDBC"]
+    popping = {(0, 0), (1, 0), (0, 1), (1, 1), (3, 1), (4, 1), (5, 1), (6, 1), (3, 0), (5, 0)}
+    view, at = puzzle_view(defs, rows, top=1120, popping=popping)
+    body = [view]
+    # A group of four pays one block, a group of six pays three: they fly into the tally.
+    tray_x, tray_y = TALLY_TRAY[0], TALLY_TRAY[1] - 22
+    for kind, src, n in (("A", cell_centre(0.5, 1.5), 1), ("B", cell_centre(4.5, 1), 3)):
+        sx, sy = at(*src)
+        dx, dy = at(tray_x + ("ABCDE".index(kind) - 2) * 134, tray_y)
+        body.append(arrow(sx, sy + 40, dx, dy - 52, P["yellow"], w=20))
+        for k in range(n):
+            t = 0.3 + 0.22 * k
+            body.append(kind_tile(kind, sx + (dx - sx) * t + 44, sy + 40 + (dy - 52 - sy - 40) * t, 48, ow=4, mood="happy"))
+        body.append(highlight(dx - 48, dy - 48, 96, 96, r=26))
     card("Tutorial_Ingame_001", body, defs)
 
 
 def ingame_002():
     defs = Defs()
-    body = puzzle_back(defs)
-    for i, (kind, colour) in enumerate([("C", P["green"]), ("E", P["purple"]), ("A", P["red"])]):
-        r = 60 + i * 18
-        body.append(pop_burst(150 + i * 230, 330 - i * 60, r, colour))
-    body.append(path("M150,430 Q300,470 380,360 Q470,250 610,210", stroke="#FFFFFF", sw=10, opacity=0.7))
-    # Combo stars grow with each pop; coins fly out.
-    for i in range(3):
-        x = 220 + i * 200
-        body.append(poly(star_points(x, 120 - i * 20, 22 + i * 8, 10 + i * 4), fill=P["yellow"], stroke=INK, sw=4))
-    body += [coin(640, 430, 30, ow=4), coin(700, 370, 24, squeeze=0.5, ow=4), coin(600, 500, 22, ow=4), coin(720, 480, 26, ow=4)]
+    rows = ["DEBCDEB", "BCDEBCD", "DEBCDEB"] + PUZZLE_ROWS[3:]
+    popping = {(1, 8), (4, 8), (5, 7)}
+    view, at = puzzle_view(defs, rows, top=0, combo=True, popping=popping)
+    body = [view]
+    # Pops in quick succession feed the combo; each group pays coins into the counter.
+    bx, by = at(COMBO_BURST[0], COMBO_BURST[1])
+    for col, row in sorted(popping):
+        px, py = at(*cell_centre(col, row))
+        body.append(arrow(px, py - 36, bx + (px - bx) * 0.3, by + 60, P["yellow"], w=16))
+    body.append(highlight(bx - 90, by - 90, 180, 180, r=60))
+    cx, cy = at(COIN_PILL[0], COIN_PILL[1])
+    body += [coin(cx + 60, cy + 70, 20, ow=4), coin(cx + 130, cy + 100, 16, squeeze=0.5, ow=4),
+             coin(cx + 190, cy + 140, 18, ow=4), highlight(cx - 158, cy - 38, 316, 76, r=36)]
     card("Tutorial_Ingame_002", body, defs)
 
 
 def ingame_003():
     defs = Defs()
-    body = puzzle_back(defs)
-    body.append(board(140, 300, 96, ["DBAEC", "ACBDB"]))
-    # The time bar, two fifths left, with the clock that rings at the end.
-    body += [rect(160, 150, 560, 64, r=32, fill="#3A3158", stroke=INK, sw=6),
-             rect(170, 160, 220, 44, r=22, fill=P["orange"]), rect(184, 166, 190, 10, r=5, fill="#FFFFFF", opacity=0.55),
-             highlight(146, 136, 588, 92, r=44), clock(110, 182, 52)]
-    for a in (-50, -20, 20):
-        x1, y1 = 110 + 70 * math.cos(math.radians(a - 90)), 182 + 70 * math.sin(math.radians(a - 90))
-        x2, y2 = 110 + 92 * math.cos(math.radians(a - 90)), 182 + 92 * math.sin(math.radians(a - 90))
-        body.append(path(f"M{fmt(x1)},{fmt(y1)} L{fmt(x2)},{fmt(y2)}", stroke=INK, sw=7))
+    view, at = puzzle_view(defs, PUZZLE_ROWS, top=0, timer_left=0.4)
+    body = [view]
+    # The bar in the header empties as the time runs out.
+    tx, ty = at(*TIMER_BAR)
+    w, h = 800 * PUZZLE_SCALE, 64 * PUZZLE_SCALE
+    body += [highlight(tx - w / 2 - 12, ty - h / 2 - 12, w + 24, h + 24, r=34),
+             hand(tx - w / 2 + 0.4 * w, ty + 22, s=0.8, rot=-22)]
     card("Tutorial_Ingame_003", body, defs)
 
 

@@ -38,8 +38,10 @@ class ComponentRegistry {
     e.isTransform = std::is_base_of_v<Transform, T>;
     e.add = [](GameObject& o) -> Component* { return o.AddComponent<T>(); };
     e.find = [](GameObject& o) -> Component* {
-      for (int i = 0; i < o.componentCount(); ++i)
-        if (typeid(*o.componentAt(i)) == typeid(T)) return o.componentAt(i);
+      for (int i = 0; i < o.componentCount(); ++i) {
+        Component* c = o.componentAt(i);
+        if (typeid(*c) == typeid(T)) return c;
+      }
       return nullptr;
     };
     auto fields = std::make_shared<FieldSet<T>>();

@@ -113,6 +113,8 @@ std::optional<std::string> DataFolder::Read(const std::string& name) {
   return text.str();
 }
 
+Event<> DataFolder::OnReplace;
+
 bool DataFolder::Replace(const std::string& name, const std::string& contents) {
   std::optional<std::string> file = FileFor(name);
   if (!file) return false;
@@ -124,6 +126,7 @@ bool DataFolder::Replace(const std::string& name, const std::string& contents) {
   }
   if (error.empty()) {
     SyncFolder(Folder());
+    OnReplace.Raise();
     return true;
   }
   Log::Error(*file, ": cannot be replaced (", error, "); the previous file is kept");

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 // The player's data folder: the settings store and the small state files of the
@@ -22,6 +24,9 @@ class DataFolder {
   // mix: the text goes to a temporary file that is flushed to disk and renamed
   // over the old one. False, logged, when it fails; the old file is then kept.
   static bool Replace(const std::string& name, const std::string& contents);
+  // Raised after each successful Replace, for a platform whose files need saving
+  // elsewhere (the browser's storage; the settings store has its own PlayerPrefs::OnCommit).
+  static Event<> OnReplace;
 
   static bool IsPlainName(const std::string& name);
 

@@ -37,6 +37,8 @@ void WarnWrongType(const PrefsStore& store, const std::string& key, const PrefVa
 
 }  // namespace
 
+Event<> PlayerPrefs::OnCommit;
+
 void PlayerPrefs::Open(const std::string& dataDir) {
   if (dataDir.empty()) {
     Log::Error("there is no data folder; the settings of this run are kept in memory only and will not be saved");
@@ -100,6 +102,7 @@ void PlayerPrefs::Replace(std::unique_ptr<PrefsStore> store) {
   if (state.store && state.store->openBatches() > 0)
     Log::Warning(state.store->name(), ": closed inside a batch; the unfinished batch is not saved");
   state.store = std::move(store);
+  if (state.store) state.store->OnCommit([] { OnCommit.Raise(); });
   ++state.generation;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/io/PrefValue.h"
 #include "engine/io/PrefsCounts.h"
 
@@ -38,6 +39,11 @@ class PlayerPrefs {
   static void DeleteAll();
   // Reads, writes and commits of the open store since it was opened.
   static PrefsCounts Counts();
+
+  // Raised when a change has reached the file: after each write outside a batch,
+  // and when the outermost batch commits. A platform whose files need saving
+  // elsewhere (the browser's storage) listens.
+  static Event<> OnCommit;
 
   // Groups the writes of one action in one transaction: a crash keeps all of
   // them or none. Leaving the scope normally commits; leaving it by an exception

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/io/PrefsError.h"
@@ -48,6 +49,21 @@ PrefValue ReadValue(sqlite3_stmt* row) {
   return UnreadablePref{"is a row of type \"" + type + "\" holding " + StorageName(storageClass)};
 }
 
+// A URI for SQLite: the characters that end or escape a path there, percent-encoded.
+std::string FileUri(const std::string& file, const char* query) {
+  std::string uri = "file:";
+  for (char c : file) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + query;
+}
+
 }  // namespace
 
 void PrefsDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -58,6 +74,7 @@ PrefsDatabase::PrefsDatabase(const std::string& file) : file_(file) {
   int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(db);
   if (rc != SQLITE_OK) throw PrefsError(file + ": cannot be opened (" + sqlite3_errstr(rc) + ")");
+  CheckLayout();
   if (!readOnly()) Configure();
   put_ = Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
   delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
@@ -67,7 +84,64 @@ PrefsDatabase::PrefsDatabase(const std::string& file) : file_(file) {
   rollbackTo_ = Prepare("ROLLBACK TO batch");
 }
 
+PrefsDatabase::PrefsDatabase(const std::string& file, const std::string& uri, int flags) : file_(file) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr);
+  db_.reset(db);
+  if (rc != SQLITE_OK) throw PrefsError(file + ": cannot be opened (" + sqlite3_errstr(rc) + ")");
+  CheckLayout();
+}
+
+std::unordered_map<std::string, PrefValue> PrefsDatabase::ReadOnly(const std::string& file) {
+  constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  try {
+    // Reads the write-ahead journal too, where its files exist beside the store.
+    return PrefsDatabase(file, FileUri(file, "?mode=ro"), kFlags).LoadAll();
+  } catch (const PrefsError& e) {
+    // A holder of the lock may be writing the main file: nothing of it can be trusted.
+    if (e.kind() == PrefsError::Kind::Locked) throw;
+    // Where the journal files cannot even be made, the main file alone, as the last
+    // checkpoint left it.
+    return PrefsDatabase(file, FileUri(file, "?immutable=1"), kFlags).LoadAll();
+  }
+}
+
 bool PrefsDatabase::readOnly() const { return sqlite3_db_readonly(db_.get(), "main") == 1; }
+
+// Looks before it changes anything: the file may be another program's. Closing the
+// connection would checkpoint a WAL file that came with it, so that is off until the
+// file is known to be a store.
+void PrefsDatabase::CheckLayout() {
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db_.get(), "PRAGMA table_info(prefs)", -1, &raw, nullptr);
+  Statement columns(raw);
+  std::string found;
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
+      // name, then whether it is (part of) the primary key: "key*,type,value"
+      found += (found.empty() ? "" : ",") + ColumnText(columns.get(), 1) +
+               (sqlite3_column_int(columns.get(), 5) != 0 ? "*" : "");
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    int code = sqlite3_errcode(db_.get()) & 0xff;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+      throw PrefsError(file_ + ": is not a settings store (" + sqlite3_errmsg(db_.get()) + ")",
+                       PrefsError::Kind::NotAStore);
+    Fail("cannot be read");
+  }
+  if (found.empty()) {
+    Statement anything = Prepare("SELECT count(*) FROM sqlite_master");
+    if (sqlite3_step(anything.get()) != SQLITE_ROW) Fail("cannot be read");
+    if (sqlite3_column_int(anything.get(), 0) != 0)
+      throw PrefsError(file_ + ": is a database of another program (it has no prefs table)",
+                       PrefsError::Kind::NotAStore);
+  } else if (found != "key*,type,value") {
+    throw PrefsError(file_ + ": its prefs table has another layout (" + found + ")", PrefsError::Kind::NotAStore);
+  }
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
 
 // WAL with synchronous=NORMAL: a commit is in the log before the call returns, so it
 // survives the process being killed; only a power cut may lose the last commits,
@@ -137,7 +211,10 @@ void PrefsDatabase::Run(const Statement& statement) {
 }
 
 void PrefsDatabase::Fail(const std::string& what) const {
-  throw PrefsError(file_ + ": " + what + " (" + sqlite3_errmsg(db_.get()) + ")");
+  int code = sqlite3_errcode(db_.get()) & 0xff;
+  bool locked = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+  throw PrefsError(file_ + ": " + what + " (" + sqlite3_errmsg(db_.get()) + ")",
+                   locked ? PrefsError::Kind::Locked : PrefsError::Kind::Unusable);
 }
 
 }  // namespace engine

@@ -12,10 +12,14 @@ namespace engine {
 
 // The settings file: one SQLite table of typed rows in a WAL journal (docs/prefs.md).
 // Each Put or Delete outside a savepoint is its own transaction. Every failure
-// throws PrefsError naming the file; the caller decides how to carry on.
+// throws PrefsError naming the file; the caller decides how to carry on. A file that
+// turns out not to be a store (Kind::NotAStore) is left exactly as it was found.
 class PrefsDatabase {
  public:
   explicit PrefsDatabase(const std::string& file);
+  // The rows of a store that cannot be opened for writing (a full disk, a read-only
+  // folder: no room for the journal files), read without them and without a change.
+  static std::unordered_map<std::string, PrefValue> ReadOnly(const std::string& file);
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
@@ -41,6 +45,9 @@ class PrefsDatabase {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
+  // Opens `uri` (naming `file`) with `flags` and checks its layout, changing nothing.
+  PrefsDatabase(const std::string& file, const std::string& uri, int flags);
+  void CheckLayout();
   void Configure();
   Statement Prepare(const char* sql);
   void Run(const Statement& statement);

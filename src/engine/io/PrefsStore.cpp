@@ -1,5 +1,9 @@
 #include "engine/io/PrefsStore.h"
 
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/io/PrefsError.h"
 
@@ -17,14 +21,70 @@ void LogInMemory(const std::string& why) {
 std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& file) {
   std::unique_ptr<PrefsStore> store(new PrefsStore(file));
   try {
-    auto db = std::make_unique<PrefsDatabase>(file);
-    store->values_ = db->LoadAll();
-    if (db->readOnly()) throw PrefsError(file + ": cannot be written (the file is read-only)");
-    store->db_ = std::move(db);
+    store->Attach();
   } catch (const PrefsError& e) {
-    LogInMemory(e.what());
+    if (e.kind() != PrefsError::Kind::NotAStore) {
+      LogInMemory(e.what());
+      if (e.kind() == PrefsError::Kind::Unusable) store->LoadWithoutWriting();
+      return store;
+    }
+    // Something else holds the store's name: keep it to recover from, under a name
+    // of its own, and start a new store so the player's new progress is saved.
+    std::string error;
+    std::optional<std::string> aside = MoveAside(file, error);
+    if (!aside) {
+      LogInMemory(std::string(e.what()) + "; it cannot be moved aside (" + error + ")");
+      return store;
+    }
+    Log::Error(e.what(), "; it is kept as ", *aside, " and a new settings store is made");
+    try {
+      store->Attach();
+    } catch (const PrefsError& again) {
+      LogInMemory(again.what());
+    }
   }
   return store;
+}
+
+// The run cannot save, but it can still show the player what was saved.
+void PrefsStore::LoadWithoutWriting() {
+  try {
+    values_ = PrefsDatabase::ReadOnly(name_);
+    Log::Info(name_, ": its saved values are read, and this run plays on from them");
+  } catch (const PrefsError&) {
+    // Nothing readable either: the run starts from the defaults, as logged.
+  }
+}
+
+void PrefsStore::Attach() {
+  auto db = std::make_unique<PrefsDatabase>(name_);
+  values_ = db->LoadAll();
+  if (db->readOnly()) throw PrefsError(name_ + ": cannot be written (the file is read-only)");
+  db_ = std::move(db);
+}
+
+// "prefs.sqlite" becomes "prefs.sqlite.unreadable-20260101-093000" (with "-2" and on
+// when that name is taken), its journal files along with it, so that SQLite finds
+// them beside it when someone opens the kept file.
+std::optional<std::string> PrefsStore::MoveAside(const std::string& file, std::string& error) {
+  DateTime now = DateTime::HostNow();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, ".unreadable-%04d%02d%02d-%02d%02d%02d", now.year(), now.month(), now.day(),
+                now.hour(), now.minute(), now.second());
+  std::string aside = file + stamp;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec) && n < 100; ++n) aside = file + stamp + "-" + std::to_string(n);
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    error = ec.message();
+    return std::nullopt;
+  }
+  for (const char* journal : {"-wal", "-shm"}) {
+    std::error_code ignored;
+    if (std::filesystem::exists(file + journal, ignored))
+      std::filesystem::rename(file + journal, aside + journal, ignored);
+  }
+  return aside;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::InMemory(const std::string& name) {
@@ -39,22 +99,25 @@ const PrefValue* PrefsStore::Find(const std::string& key) const {
 void PrefsStore::Put(const std::string& key, PrefValue value) {
   CountWrite();
   Remember(key);
-  WriteFile([&](PrefsDatabase& db) { db.Put(key, value); });
+  bool written = WriteFile([&](PrefsDatabase& db) { db.Put(key, value); });
   values_[key] = std::move(value);
+  WroteOutsideBatch(written);
 }
 
 void PrefsStore::Delete(const std::string& key) {
   CountWrite();
   Remember(key);
-  WriteFile([&](PrefsDatabase& db) { db.Delete(key); });
+  bool written = WriteFile([&](PrefsDatabase& db) { db.Delete(key); });
   values_.erase(key);
+  WroteOutsideBatch(written);
 }
 
 void PrefsStore::DeleteAll() {
   CountWrite();
   for (const auto& entry : values_) Remember(entry.first);
-  WriteFile([](PrefsDatabase& db) { db.DeleteAll(); });
+  bool written = WriteFile([](PrefsDatabase& db) { db.DeleteAll(); });
   values_.clear();
+  WroteOutsideBatch(written);
 }
 
 void PrefsStore::BeginBatch() {
@@ -67,9 +130,10 @@ void PrefsStore::EndBatch(bool commit) {
   Undo undo = std::move(undo_.back());
   undo_.pop_back();
   if (commit) {
-    WriteFile([](PrefsDatabase& db) { db.ReleaseSavepoint(); });
+    bool written = WriteFile([](PrefsDatabase& db) { db.ReleaseSavepoint(); });
     HandToOuterBatch(undo);
     if (undo_.empty()) ++counts_.commits;
+    WroteOutsideBatch(written);
   } else {
     WriteFile([](PrefsDatabase& db) { db.RollbackSavepoint(); });
     Restore(undo);
@@ -104,13 +168,20 @@ void PrefsStore::HandToOuterBatch(const Undo& undo) {
 }
 
 template <class Write>
-void PrefsStore::WriteFile(Write write) {
-  if (!db_) return;
+bool PrefsStore::WriteFile(Write write) {
+  if (!db_) return false;
   try {
     write(*db_);
+    return true;
   } catch (const PrefsError& e) {
     Detach(e.what());
+    return false;
   }
+}
+
+// Inside a batch nothing is committed yet; the outermost batch's end tells.
+void PrefsStore::WroteOutsideBatch(bool written) {
+  if (written && undo_.empty() && committed_) committed_();
 }
 
 // Closing the connection rolls back whatever batch is open in the file, so the file

@@ -10,6 +10,13 @@ namespace engine {
 // Component::StartCoroutine, or awaited by another routine (`co_await Other();`).
 // It runs at once, inside the call that starts or awaits it, up to its first wait;
 // a nested routine that ends without waiting costs no frame.
+//
+// Nested routines hand over by plain resumes, not by returning the next handle from
+// await_suspend: that symmetric transfer needs guaranteed tail calls, which
+// WebAssembly lacks without an extension older phone browsers do not have.
+//   awaiting a routine: the parent resumes the child inside its await_suspend;
+//     a child that ends there is seen as done, and the parent goes straight on;
+//   a child that waited and ends later: its final suspend resumes the parent.
 class Routine {
  public:
   struct promise_type;
@@ -17,9 +24,10 @@ class Routine {
 
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
-    coro::coroutine_handle<> await_suspend(Handle h) noexcept {
-      auto next = h.promise().continuation;
-      return next ? next : coro::noop_coroutine();
+    void await_suspend(Handle h) noexcept {
+      promise_type& promise = h.promise();
+      // Nothing may touch the frame after this resume: the parent may destroy it.
+      if (!promise.startingInParent && promise.continuation) promise.continuation.resume();
     }
     void await_resume() noexcept {}
   };
@@ -27,6 +35,7 @@ class Routine {
   struct promise_type {
     coro::coroutine_handle<> continuation;
     std::exception_ptr exception;
+    bool startingInParent = false;  // being resumed inside the parent's await_suspend
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -55,9 +64,13 @@ class Routine {
 
   // Awaiting a routine runs it nested: the awaiting routine continues when it ends.
   bool await_ready() const noexcept { return done(); }
-  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> parent) noexcept {
-    handle_.promise().continuation = parent;
-    return handle_;
+  bool await_suspend(coro::coroutine_handle<> parent) noexcept {
+    promise_type& promise = handle_.promise();
+    promise.continuation = parent;
+    promise.startingInParent = true;
+    handle_.resume();
+    promise.startingInParent = false;
+    return !handle_.done();  // suspended on a wait: the parent waits for it
   }
   void await_resume() const {
     if (handle_ && handle_.promise().exception) std::rethrow_exception(handle_.promise().exception);

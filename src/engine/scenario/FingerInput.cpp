@@ -1,7 +1,9 @@
 #include "engine/scenario/FingerInput.h"
 
 #include <algorithm>
-#include <cmath>
+#include <climits>
+
+#include "engine/scenario/ScenarioDriver.h"
 
 namespace engine {
 
@@ -15,7 +17,7 @@ void FingerInput::Tap(Vec2 at) {
 }
 
 void FingerInput::Drag(Vec2 from, Vec2 to, double seconds) {
-  int steps = std::max(1, static_cast<int>(std::ceil(seconds / backend_.frameTime() - 1e-9)));
+  int steps = std::max(1, scenario::FramesIn(seconds, backend_.frameTime()).value_or(INT_MAX));
   Queue(InputEvent::Type::PointerDown, from);
   runFrames_(1);
   for (int i = 1; i <= steps; ++i) {

@@ -57,7 +57,9 @@ void Tap(ScenarioContext& ctx, const Args& a) {
 
 void Drag(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 5);
-  Finger(ctx).Drag(Point(a[0], a[1]), Point(a[2], a[3]), ToSeconds(a[4]));
+  double s = ToSeconds(a[4]);
+  ctx.FramesFor(s);  // refuses a time that does not fit before anything is pressed
+  Finger(ctx).Drag(Point(a[0], a[1]), Point(a[2], a[3]), s);
 }
 
 void Back(ScenarioContext& ctx, const Args& a) {
@@ -77,7 +79,7 @@ void Focus(ScenarioContext& ctx, const Args& a) {
 
 void Clock(ScenarioContext& ctx, const Args& a) {
   if (a.size() == 1 && (a[0][0] == '+' || a[0][0] == '-')) {
-    ctx.backend().MoveWallClock(ToSeconds(a[0]));
+    ctx.backend().SetWallClock(ctx.WallClockMovedBy(ToSeconds(a[0])));
     return;
   }
   if (a.size() != 2) throw ScenarioUsageError();
@@ -111,7 +113,7 @@ void ExpectText(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 3);
   Text* text = ctx.Object(a[0])->GetComponentInChildren<Text>(true);
   if (!text) throw ScenarioError(a[0] + " has no text");
-  if (!Compare(text->text(), a[1], a[2])) ctx.Fail("text of " + a[0] + " is \"" + text->text() + "\"");
+  if (!Compare(text->text(), a[1], Substitute(ctx, a[2]))) ctx.Fail("text of " + a[0] + " is \"" + text->text() + "\"");
 }
 
 void ExpectQuit(ScenarioContext& ctx, const Args& a) {

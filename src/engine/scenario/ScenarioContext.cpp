@@ -1,8 +1,10 @@
 #include "engine/scenario/ScenarioContext.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/scenario/ScenarioDriver.h"
 
 namespace engine {
 
@@ -20,12 +22,29 @@ void ScenarioContext::RunFrames(int frames) {
   for (int i = 0; i < frames && !app_->quitRequested(); ++i) app_->RunFrame();
 }
 
-void ScenarioContext::RunSeconds(double seconds) {
-  RunFrames(static_cast<int>(std::ceil(seconds / backend().frameTime() - 1e-9)));
+void ScenarioContext::RunSeconds(double seconds) { RunFrames(FramesFor(seconds)); }
+
+int ScenarioContext::FramesFor(double seconds) {
+  std::optional<int> frames = scenario::FramesIn(seconds, backend().frameTime());
+  if (!frames) {
+    int most = static_cast<int>(INT_MAX * backend().frameTime());
+    throw ScenarioError("more time than a script can run at once (at most " + std::to_string(most) + " s)");
+  }
+  return *frames;
+}
+
+DateTime ScenarioContext::WallClockMovedBy(double seconds) {
+  // Checked before adding, so that the microseconds cannot overflow.
+  constexpr double kTenThousandYears = 1e4 * 366 * 86400;
+  const ScenarioError outside("the wall clock would leave the years 0001 to 9999");
+  if (!(std::fabs(seconds) < kTenThousandYears)) throw outside;
+  DateTime moved = backend().WallNow().AddSeconds(seconds);
+  if (moved.year() < 1 || moved.year() > 9999) throw outside;
+  return moved;
 }
 
 void ScenarioContext::Restart(double seconds) {
-  DateTime wall = backend().WallNow().AddSeconds(seconds);
+  DateTime wall = WallClockMovedBy(seconds);
   app_->Shutdown();
   app_.reset();
   app_ = start_(wall);

@@ -36,6 +36,12 @@ class ScenarioContext {
   // Runs frames of 1/60 s; stops early if the game quits by itself.
   void RunFrames(int frames);
   void RunSeconds(double seconds);
+  // The frames of `seconds`, or a script error when there are more than an int
+  // holds (about 414 days).
+  int FramesFor(double seconds);
+  // The wall clock moved by `seconds`, or a script error when it would leave the
+  // years 0001 to 9999, which the game's stored times cannot spell.
+  DateTime WallClockMovedBy(double seconds);
   // Quits as a player would and starts afresh on the same data, the wall clock
   // going on from where it stood, moved by `seconds`.
   void Restart(double seconds);

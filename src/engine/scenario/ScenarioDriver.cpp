@@ -1,6 +1,7 @@
 #include "engine/scenario/ScenarioDriver.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 
 #include "engine/io/AssetError.h"
@@ -34,6 +35,14 @@ int ScenarioDriver::Run(const std::string& scriptFile, ScenarioContext::Start st
     return 2;
   }
   return RunText(text, std::move(start), out);
+}
+
+std::vector<std::string> ScenarioDriver::ScriptOptions(const std::string& scriptFile) {
+  try {
+    return ScenarioScript::Options(Resources::ReadFile(scriptFile));
+  } catch (const AssetError&) {
+    return {};
+  }
 }
 
 int ScenarioDriver::RunText(const std::string& script, ScenarioContext::Start start, std::ostream& out) {
@@ -90,6 +99,13 @@ int ScenarioDriver::RunText(const std::string& script, ScenarioContext::Start st
 
 namespace scenario {
 
+std::string Substitute(ScenarioContext& ctx, const std::string& word) {
+  if (word.size() < 2 || word[0] != '$') return word;
+  auto it = ctx.variables().find(word.substr(1));
+  if (it == ctx.variables().end()) throw ScenarioError("no variable " + word + " (set it with let)");
+  return it->second;
+}
+
 int ToInt(const std::string& word) {
   std::size_t used = 0;
   int value = 0;
@@ -119,6 +135,13 @@ double Number(const std::string& word, const char* what) {
 
 double ToSeconds(const std::string& word) { return Number(word, "seconds"); }
 double ToNumber(const std::string& word) { return Number(word, "a number"); }
+
+std::optional<int> FramesIn(double seconds, double frameTime) {
+  // Less a hair, so that 0.5 s of 1/60 s frames is 30 frames and not 31.
+  double frames = std::ceil(seconds / frameTime - 1e-9);
+  if (!(frames <= INT_MAX)) return std::nullopt;
+  return frames > 0 ? static_cast<int>(frames) : 0;
+}
 
 bool ToBool(const std::string& word) {
   if (word == "true" || word == "on") return true;

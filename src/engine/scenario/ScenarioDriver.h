@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class ScenarioDriver {
   static std::string Usage();
 
   static int Run(const std::string& scriptFile, ScenarioContext::Start start, std::ostream& out);
+  // The launcher options the script asks for on its first line ("#! --signin fail"),
+  // so that a script run by hand runs as it does under the tests; none when the
+  // file has no such line or cannot be read (Run then says why).
+  static std::vector<std::string> ScriptOptions(const std::string& scriptFile);
   static int RunText(const std::string& script, ScenarioContext::Start start, std::ostream& out);
 
  private:
@@ -40,12 +45,17 @@ namespace scenario {
 int ToInt(const std::string& word);
 double ToSeconds(const std::string& word);
 double ToNumber(const std::string& word);
+// The whole frames of `frameTime` that cover `seconds` (at least 0); nothing when
+// their count does not fit an int, which no script can run anyway.
+std::optional<int> FramesIn(double seconds, double frameTime);
 bool ToBool(const std::string& word);
 // `a OP b` where OP is == != < <= > >=; whole numbers (any length) compare as
 // integers, anything else as text.
 bool Compare(const std::string& a, const std::string& op, const std::string& b);
 // Exactly `count` arguments, or a ScenarioUsageError.
 void NeedArgs(const ScenarioDriver::Args& args, std::size_t count);
+// `$NAME` stands for the value a `let` kept; any other word for itself.
+std::string Substitute(ScenarioContext& ctx, const std::string& word);
 }  // namespace scenario
 
 }  // namespace engine

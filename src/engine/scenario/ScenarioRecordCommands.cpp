@@ -3,6 +3,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/scenario/ScenarioUsageError.h"
+#include "engine/ui/Text.h"
 
 // Commands on the settings store: the player's record as the game keeps it.
 namespace engine {
@@ -18,13 +19,6 @@ std::optional<std::string> RecordText(const std::string& key) {
   if (const int* i = std::get_if<int>(&*value)) return std::to_string(*i);
   if (const std::string* s = std::get_if<std::string>(&*value)) return *s;
   return std::string("(unreadable)");
-}
-
-std::string Substitute(ScenarioContext& ctx, const std::string& word) {
-  if (word.size() < 2 || word[0] != '$') return word;
-  auto it = ctx.variables().find(word.substr(1));
-  if (it == ctx.variables().end()) throw ScenarioError("no variable " + word + " (set it with let)");
-  return it->second;
 }
 
 void RecordSet(ScenarioContext&, const Args& a) {
@@ -51,16 +45,25 @@ void PrintRecord(ScenarioContext& ctx, const Args& a) {
   ctx.out() << "record " << a[0] << " = " << RecordText(a[0]).value_or("(absent)") << "\n";
 }
 
+// Keeps a stored value, or the text of the first label on or under an object, for
+// later `expect record` lines: a script can check that the record holds what the
+// screen showed.
 void Let(ScenarioContext& ctx, const Args& a) {
-  if (a.size() != 3 || a[1] != "record") throw ScenarioUsageError();
-  ctx.variables()[a[0]] = RecordText(a[2]).value_or("");
+  if (a.size() != 3 || (a[1] != "record" && a[1] != "text")) throw ScenarioUsageError();
+  if (a[1] == "record") {
+    ctx.variables()[a[0]] = RecordText(a[2]).value_or("");
+    return;
+  }
+  Text* label = ctx.Object(a[2])->GetComponentInChildren<Text>(true);
+  if (!label) throw ScenarioError(a[2] + " has no text");
+  ctx.variables()[a[0]] = label->text();
 }
 
 const bool registered = [] {
   ScenarioDriver::RegisterCommand("record", "record set KEY int|string VALUE", RecordSet);
   ScenarioDriver::RegisterCommand("expect record", "expect record KEY OP VALUE", ExpectRecord);
   ScenarioDriver::RegisterCommand("print record", "print record KEY", PrintRecord);
-  ScenarioDriver::RegisterCommand("let", "let NAME record KEY", Let);
+  ScenarioDriver::RegisterCommand("let", "let NAME record KEY | let NAME text PATH", Let);
   return true;
 }();
 

@@ -18,6 +18,8 @@ class DataFolderTest : public ::testing::Test {
 
   testing_support::LogCapture log;
   testing_support::TempDir dir;
+  int replaced = 0;  // what a platform copying the folder elsewhere is told
+  engine::Subscription watch = DataFolder::OnReplace.Subscribe([this] { ++replaced; });
 };
 
 TEST_F(DataFolderTest, AFileIsReplacedWholeAndReadBack) {
@@ -27,6 +29,7 @@ TEST_F(DataFolderTest, AFileIsReplacedWholeAndReadBack) {
   ASSERT_TRUE(DataFolder::Replace("signin.json", std::string("short\0", 6)));
   EXPECT_EQ(DataFolder::Read("signin.json"), std::string("short\0", 6));
   EXPECT_FALSE(fs::exists(dir.File("signin.json.partial")));
+  EXPECT_EQ(replaced, 2);
 }
 
 TEST_F(DataFolderTest, NamesThatReachOutsideTheFolderAreRefused) {
@@ -40,6 +43,7 @@ TEST_F(DataFolderTest, NamesThatReachOutsideTheFolderAreRefused) {
     EXPECT_EQ(log.Count({"not a plain file name"}), 2) << name;
   }
   EXPECT_TRUE(fs::is_empty(dir.path()));
+  EXPECT_EQ(replaced, 0);
   EXPECT_TRUE(DataFolder::IsPlainName("ad-visitor.v2.json"));
 }
 
@@ -55,6 +59,7 @@ TEST_F(DataFolderTest, AReplacementThatFailsKeepsWhatWasThere) {
   EXPECT_TRUE(fs::is_directory(dir.File("busy")));
   EXPECT_FALSE(fs::exists(dir.File("busy.partial")));
   EXPECT_EQ(DataFolder::Read("locked"), "old");
+  EXPECT_EQ(replaced, 1);  // the first, good one
 }
 
 TEST_F(DataFolderTest, TheFolderIsCreatedAndMustBeNamed) {

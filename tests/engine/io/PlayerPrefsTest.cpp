@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -277,6 +280,38 @@ TEST_F(PlayerPrefsTest, CountsReadsWritesAndCommitsSinceItOpened) {
   EXPECT_EQ(PlayerPrefs::Counts().writes, 0u);
 }
 
+// A platform that copies the file elsewhere (the browser's storage) copies it when
+// told, so each announcement must come after the file has the change, and only then.
+TEST_F(PlayerPrefsTest, ACommitIsAnnouncedOnceTheFileHasIt) {
+  RawDatabase other(File());
+  std::vector<int> rowsSeen;
+  engine::Subscription s = PlayerPrefs::OnCommit.Subscribe([&] { rowsSeen.push_back(other.Rows()); });
+  PlayerPrefs::SetInt("a", 1);
+  {
+    PlayerPrefs::Batch outer;
+    {
+      PlayerPrefs::Batch inner;
+      PlayerPrefs::SetInt("b", 2);
+    }
+    PlayerPrefs::SetInt("c", 3);
+  }
+  try {
+    PlayerPrefs::Batch abandoned;
+    PlayerPrefs::SetInt("d", 4);
+    throw std::runtime_error("the action failed");
+  } catch (const std::runtime_error&) {
+  }
+  PlayerPrefs::DeleteKey("a");
+  EXPECT_EQ(rowsSeen, (std::vector<int>{1, 3, 2}));
+
+  other.Exec("BEGIN IMMEDIATE");  // a write that fails is not announced
+  PlayerPrefs::SetInt("e", 5);
+  other.Exec("ROLLBACK");
+  PlayerPrefs::OpenInMemory();  // nor is a store with no file
+  PlayerPrefs::SetInt("f", 6);
+  EXPECT_EQ(rowsSeen.size(), 3u);
+}
+
 TEST_F(PlayerPrefsTest, ClosingTheStoreInsideABatchSavesNoneOfIt) {
   {
     PlayerPrefs::Batch batch;
@@ -293,41 +328,79 @@ TEST_F(PlayerPrefsTest, ClosingTheStoreInsideABatchSavesNoneOfIt) {
 
 // --- files that cannot be used ---------------------------------------------
 
-TEST_F(PlayerPrefsTest, AFileThatIsNotAStoreIsLeftAloneAndTheRunGoesOnInMemory) {
+// The files that lay beside the store under a moved-aside name.
+std::vector<std::string> MovedAside(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("prefs.sqlite.unreadable-", 0) == 0) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNotAStoreIsMovedAsideUnchangedAndANewStoreIsMade) {
   PlayerPrefs::Close();
-  struct Case {
-    const char* name;
-    std::string bytes;
-    const char* message;
-  };
   std::string garbage;
   for (int i = 0; i < 4096; ++i) garbage.push_back(static_cast<char>((i * 7919) % 251));
-  const Case cases[] = {
-      {"garbage", garbage, "not a database"},
-      {"a text file", "Coin=1000\n", "not a database"},
+  struct Case {
+    const char* name;
+    std::string bytes;  // the file as it is found, or empty for a database made by `sql`
+    const char* sql;
+    const char* message;
+  } cases[] = {
+      {"garbage", garbage, "", "is not a settings store (file is not a database)"},
+      {"a text file", "Coin=1000\n", "", "is not a settings store (file is not a database)"},
+      {"another program's database", "", "CREATE TABLE users (id INTEGER); INSERT INTO users VALUES (7)",
+       "is a database of another program (it has no prefs table)"},
+      {"a prefs table of another layout", "", "CREATE TABLE prefs (name TEXT)", "has another layout (name)"},
+      {"a prefs table without its key", "", "CREATE TABLE prefs (key TEXT, type TEXT, value)",
+       "has another layout (key,type,value)"},
   };
   for (const auto& c : cases) {
     log.Clear();
-    WriteBytes(File(), c.bytes);
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directory(dir.path());
+    if (c.bytes.empty()) RawDatabase(File()).Exec(c.sql);
+    else WriteBytes(File(), c.bytes);
+    const std::string found = ReadBytes(File());
+
     PlayerPrefs::Open(dir.path());
-    EXPECT_TRUE(log.Contains({File(), c.message, "kept in memory"})) << c.name;
-    EXPECT_FALSE(PlayerPrefs::IsPersistent()) << c.name;
+    EXPECT_TRUE(log.Contains({File(), c.message, "it is kept as", "a new settings store is made"})) << c.name;
+    EXPECT_TRUE(PlayerPrefs::IsPersistent()) << c.name;
     PlayerPrefs::SetInt("Coin", 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 3) << c.name;
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 3) << c.name << ": the new store keeps the run's progress";
     PlayerPrefs::Close();
-    EXPECT_EQ(ReadBytes(File()), c.bytes) << c.name;
+
+    std::vector<std::string> aside = MovedAside(dir.path());
+    ASSERT_EQ(aside.size(), 1u) << c.name;
+    EXPECT_EQ(aside[0].size(), std::string("prefs.sqlite.unreadable-20260101-093000").size()) << aside[0];
+    EXPECT_EQ(ReadBytes(dir.File(aside[0])), found) << c.name << ": the kept file was changed";
   }
 }
 
-TEST_F(PlayerPrefsTest, ADatabaseOfAnotherLayoutIsLeftAlone) {
+TEST_F(PlayerPrefsTest, AStoreMovedAsideTwiceInOneSecondKeepsBoth) {
   PlayerPrefs::Close();
-  std::filesystem::remove(File());
-  RawDatabase(File()).Exec("CREATE TABLE prefs (name TEXT)");
+  for (int i = 0; i < 2; ++i) {
+    WriteBytes(File(), "not a store " + std::to_string(i));
+    PlayerPrefs::Open(dir.path());
+    PlayerPrefs::Close();
+  }
+  // Within one second the second name takes "-2"; across a second boundary both are plain.
+  EXPECT_EQ(MovedAside(dir.path()).size(), 2u);
+}
+
+TEST_F(PlayerPrefsTest, AStoreLockedByAnotherCopyIsLeftAloneAndTheRunGoesOnInMemory) {
+  PlayerPrefs::SetInt("Block_A", 5);
+  PlayerPrefs::Close();
+  RawDatabase other(File());
+  other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");  // not even readers get in
   PlayerPrefs::Open(dir.path());
-  EXPECT_TRUE(log.Contains({File(), "cannot be used", "kept in memory"}));
-  PlayerPrefs::SetInt("a", 1);
-  PlayerPrefs::Close();
-  EXPECT_EQ(RawDatabase(File()).Single("SELECT count(*) FROM prefs"), "0");
+  EXPECT_TRUE(log.Contains({File(), "cannot be read", "locked", "kept in memory"}));
+  EXPECT_FALSE(PlayerPrefs::IsPersistent());
+  EXPECT_TRUE(MovedAside(dir.path()).empty()) << "a locked store is still the player's store";
+  other.Exec("ROLLBACK");
 }
 
 TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsNamed) {

@@ -6,6 +6,8 @@
 #include "engine/core/WallClock.h"
 #include "engine/io/SceneManager.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/scenario/ScenarioScript.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -76,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"MissingObjectIsAScriptError", "expect text Nope == \"x\"\n", 2, "no object at Nope"},
         ExitCase{"InactiveObjectIsNotActive", "expect active Nope true\n", 1, "Nope (absent) is not active"},
         ExitCase{"BadClockIsAScriptError", "clock 2026-02-30 10:00:00\n", 2, "not a date and time"},
+        // Times whose frames, or clocks whose microseconds, would not fit are refused
+        // before anything runs, as `frames` refuses a count that does not fit.
+        ExitCase{"WaitBeyondAnIntOfFrames", "wait 1e300\n", 2, "line 1: more time than a script can run at once"},
+        ExitCase{"DragBeyondAnIntOfFrames", "drag 0 0 10 10 1e12\n", 2, "more time than a script can run"},
+        ExitCase{"ClockBeyondTheYear9999", "clock +1e300\n", 2, "wall clock would leave the years 0001 to 9999"},
+        ExitCase{"ClockBeforeTheYear1", "clock 2026-01-01 00:00:00\nclock -64000000000\n", 2, "line 2: the wall clock"},
+        ExitCase{"RestartBeyondTheYear9999", "restart +1e15\n", 2, "the wall clock would leave"},
         ExitCase{"UnwritableScreenshotIsAScriptError", "frames 1\nscreenshot /no/such/folder/a.png\n", 2,
                  "line 2: cannot write the screenshot"}),
     [](const auto& info) { return info.param.name; });
@@ -105,6 +114,32 @@ TEST(ScenarioDriverTest, TheWallClockGoesOnAcrossARestart) {
       "clock 2026-01-01 10:00:00\nwait 60\nexpect-clock 2026-01-01 10:01:00\nrestart +3600\n"
       "expect-clock 2026-01-01 11:01:00\nclock -60\nexpect-clock 2026-01-01 11:00:00\n");
   EXPECT_EQ(r.code, 0) << r.output;
+}
+
+TEST(ScenarioScriptTest, AFirstLineOfOptionsIsSplitLikeAnyLine) {
+  using engine::ScenarioScript;
+  EXPECT_EQ(ScenarioScript::Options("#! --signin fail --language \"ENG\"\r\nframes 1\n"),
+            (std::vector<std::string>{"--signin", "fail", "--language", "ENG"}));
+  EXPECT_TRUE(ScenarioScript::Options("frames 1\n#! --signin fail\n").empty());  // only the first line
+  EXPECT_TRUE(ScenarioScript::Options("# --signin fail\n").empty());
+  EXPECT_TRUE(ScenarioScript::Options("#! --signin \"fail\n").empty());  // an open quote is no option
+}
+
+TEST(ScenarioDriverTest, LetKeepsARecordOrTheTextOnScreenForLaterExpectations) {
+  engine::ScenarioDriver::RegisterCommand("add-label", "add-label", [](engine::ScenarioContext&, const auto&) {
+    engine::GameObject::Create("Panel");
+    engine::GameObject::Create("Label", engine::GameObject::Find("Panel"))->AddComponent<engine::Text>()->text("42");
+  });
+  const char* script =
+      "add-label\nrecord set Coin string 42\nlet shown text Panel\nlet kept record Coin\n"
+      "expect record Coin == $shown\nexpect text Panel == $kept\nrecord set Coin string 7\n"
+      "expect record Coin == $shown\n";
+  ScriptRun r = RunScript(script);
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("line 8: FAILED: record Coin is 7, not == 42"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("line 6"), std::string::npos) << r.output;
+  EXPECT_EQ(RunScript("let n text Panel\n").code, 2);
+  EXPECT_EQ(RunScript("let n screen Panel\n").code, 2);
 }
 
 TEST(ScenarioCompareTest, WholeNumbersCompareByValueAtAnyLength) {

@@ -25,6 +25,13 @@ SDL_Rect UsableBounds(SDL_Window* window) {
   return bounds;
 }
 
+// Without a display SDL falls back to drivers that show nothing, and a window there
+// would run unseen until killed. One asked for by name (SDL_VIDEODRIVER) is left alone.
+bool ShowsNothing(const char* driver) {
+  const std::string name = driver ? driver : "";
+  return (name == "offscreen" || name == "dummy" || name == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
 InputEvent MakeEvent(InputEvent::Type type, int pointer = 0, Vec2 position = {}) {
   InputEvent e;
   e.type = type;
@@ -35,11 +42,17 @@ InputEvent MakeEvent(InputEvent::Type type, int pointer = 0, Vec2 position = {})
 
 }  // namespace
 
-SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {
+SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)), fonts_(options_.fontFile) {
   // The first click on a window that is not focused still counts as a press.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
+    std::string error =
+        std::string("no window: there is no display to show it on (SDL found only its \"") + driver + "\" driver)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error(error);
+  }
   SDL_Rect bounds = UsableBounds(nullptr);
   WindowRule size = WindowRule::Fit(bounds.w, bounds.h, kReferenceWidth, kReferenceHeight);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -96,6 +109,7 @@ void SdlBackend::SetIcon() {
 }
 
 double SdlBackend::Now() {
+  if (options_.frameClock) return static_cast<double>(polls_) / 60.0;
   return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
@@ -104,6 +118,9 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
   if (!iconSet_) SetIcon();
   SDL_Event e;
   while (SDL_PollEvent(&e)) Translate(e, out);
+  out.insert(out.end(), queued_.begin(), queued_.end());
+  queued_.clear();
+  ++polls_;
 }
 
 void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {

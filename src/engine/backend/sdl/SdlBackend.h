@@ -16,6 +16,10 @@ struct SdlBackendOptions {
   std::string title = "Tower Pop";
   std::string iconPath = "Icon";  // resource path of an SVG or PNG
   bool fullscreen = false;        // the player's choice (--fullscreen)
+  std::string fontFile = TtfFontMetrics::kDefaultFontFile;
+  // Time moves 1/60 s a frame, as headless, whatever the real clock does: a counted
+  // run then draws the same frames as a headless run of the same count.
+  bool frameClock = false;
 };
 
 // The desktop backend: a resizable portrait window with the reference letterboxed
@@ -45,6 +49,10 @@ class SdlBackend : public Backend {
   bool SaveScreenshot(const DrawList& list, const std::string& file) override;
   std::string PlayerDataFolder() override;
 
+  // Events from outside SDL's queue (a web page's back gesture or visibility),
+  // delivered with the next poll after SDL's own.
+  void Queue(const InputEvent& event) { queued_.push_back(event); }
+
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   bool fullscreen() const { return fullscreen_; }
@@ -68,11 +76,13 @@ class SdlBackend : public Backend {
   // The mixer, or where there is no sound device a silent one on the real clock.
   std::unique_ptr<AudioDevice> audio_;
   Uint64 start_ = 0;
+  long long polls_ = 0;
   double lastFrame_ = 0;
   bool fullscreen_ = false;
   bool playerFullscreen_ = false;
   bool iconSet_ = false;
   std::map<SDL_FingerID, int> fingers_;
+  std::vector<InputEvent> queued_;
 };
 
 }  // namespace engine

@@ -201,4 +201,33 @@ TEST(SdlWindow, TranslatesTouchKeysAndQuitIntoEngineEvents) {
   EXPECT_NEAR(events[1].position.y, 480, 2);
 }
 
+// A web page hands the backend what SDL does not see (its back gesture, its
+// visibility); those come after SDL's own events. A counted run moves time a frame
+// at a time, as headless does, so both draw the same frames.
+TEST(SdlWindow, QueuedEventsFollowSdlsAndTheFrameClockCountsFrames) {
+  if (!HaveDisplay()) GTEST_SKIP() << "needs an X display and xdotool: ctest runs it under xvfb-run";
+  engine::SdlBackendOptions options;
+  options.frameClock = true;
+  engine::SdlBackend window(options);
+  std::vector<engine::InputEvent> events;
+  window.PollEvents(events);
+  events.clear();
+
+  engine::InputEvent back;
+  back.type = engine::InputEvent::Type::BackKey;
+  window.Queue(back);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  window.PollEvents(events);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].type, engine::InputEvent::Type::QuitRequest);
+  EXPECT_EQ(events[1].type, engine::InputEvent::Type::BackKey);
+  events.clear();
+  window.PollEvents(events);
+  EXPECT_TRUE(events.empty());  // delivered once
+
+  EXPECT_DOUBLE_EQ(window.Now(), 3.0 / 60.0);
+}
+
 }  // namespace
