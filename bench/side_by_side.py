@@ -75,9 +75,19 @@ class Run:
         return self.frames[0][0] / 1e6
 
     def longest_after_first(self):
-        """The longest frame after the first, and the scene it ended in."""
-        rest = self.frames[1:]
-        return max(((length, scene) for _, length, scene in rest), default=(0.0, ""))
+        """The longest wait between two presented frames after the first, and the scene it ended in:
+        what a player sees as a stall, whether the time went inside the frame or between frames."""
+        gaps = [((self.frames[i][0] - self.frames[i - 1][0]) / 1e6, self.frames[i][2])
+                for i in range(1, len(self.frames))]
+        return max(gaps, default=(0.0, ""))
+
+    def longest_by_scene(self):
+        """The longest present-to-present wait after the first frame, per scene it ended in."""
+        worst = {}
+        for i in range(1, len(self.frames)):
+            gap, scene = (self.frames[i][0] - self.frames[i - 1][0]) / 1e6, self.frames[i][2]
+            worst[scene] = max(worst.get(scene, 0.0), gap)
+        return worst
 
     def scenes(self):
         seen = []
@@ -104,7 +114,7 @@ class Bench:
     def __init__(self, args):
         self.args = args
         build = ROOT / "build" / args.preset
-        self.game = str(build / "towerpop")
+        self.game = args.game or str(build / "towerpop")
         self.minimal = str(build / "bench" / "towerpop_minimal")
         for exe in (self.game, self.minimal):
             if not os.access(exe, os.X_OK):
@@ -147,6 +157,8 @@ def verdict(ok):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--preset", default="release", help="the build to measure (default: release)")
+    parser.add_argument("--game", help="another build's game to measure against the same minimal program "
+                        "(it needs --frame-log and --tour)")
     parser.add_argument("--pairs", type=int, default=12, help="pairs for the start-up figures (default: 12)")
     parser.add_argument("--long-pairs", type=int, default=3,
                         help="pairs for the tour, memory and idle figures (default: 3)")
@@ -165,6 +177,7 @@ def main():
     headless = dict(os.environ)
     headless.pop("DISPLAY", None)
     rows = []
+    notes = []
     try:
         if "window" in args.only:
             print("first title frame, window", file=sys.stderr)
@@ -194,9 +207,12 @@ def main():
             longest = [p[0].longest_after_first() for p in pairs]
             worst = max(longest)
             minimal_longest = [p[1].longest_after_first()[0] for p in pairs]
-            rows.append((f"longest frame after the first, {' → '.join(pairs[0][0].scenes())} (ms)",
+            rows.append((f"longest frame after the first (present to present), {' → '.join(pairs[0][0].scenes())} (ms)",
                          f"{spread([l for l, _ in longest])}, worst in {worst[1]}", spread(minimal_longest), "—",
                          "≤ 50 ms", verdict(worst[0] <= 50)))
+            for scene in pairs[0][0].scenes():
+                gaps = [p[0].longest_by_scene().get(scene, 0.0) for p in pairs]
+                notes.append(f"longest frame in {scene}: {spread(gaps)} ms")
             game_peak = [p[0].peak_mib for p in pairs]
             minimal_peak = [p[1].peak_mib for p in pairs]
             extra = statistics.median(game_peak) - statistics.median(minimal_peak)
@@ -225,6 +241,10 @@ def main():
     print("|---|---|---|---|---|---|")
     for row in rows:
         print("| " + " | ".join(row) + " |")
+    if notes:
+        print()
+        for note in notes:
+            print(f"- {note}")
 
 
 if __name__ == "__main__":

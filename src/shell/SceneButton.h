@@ -15,6 +15,7 @@ class SceneButton : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   engine::Subscription click_;

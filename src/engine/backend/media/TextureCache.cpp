@@ -25,8 +25,18 @@ bool EndsWith(const std::string& s, const char* suffix) {
   return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
+// Every texture in one pixel format: on Mesa's software OpenGL each format a frame
+// samples is a pipeline variant compiled afresh at every start.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ABGR8888;
+
 SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (!surface) return nullptr;
+  if (surface->format->format != kTextureFormat) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+    if (!surface) return nullptr;
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   if (!texture)  // too big for this renderer, say
     Log::WarningOnce("texture:" + std::to_string(surface->w) + "x" + std::to_string(surface->h),
@@ -44,10 +54,10 @@ SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 // linear filtering (the software one bit for bit); null stays null.
 SDL_Surface* Fit(SDL_Surface* source, int width, int height) {
   if (!source) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(source, kTextureFormat, 0);
   if (!rgba) return nullptr;
   if (rgba->w == width && rgba->h == height) return rgba;
-  SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
   if (fitted && SDL_SoftStretchLinear(rgba, nullptr, fitted, nullptr) != 0) {
     SDL_FreeSurface(fitted);
     fitted = nullptr;
@@ -171,10 +181,15 @@ void TextureCache::PrepareSome(float scale, int frameWidth, int frameHeight, dou
        first = false) {
     DrawTexture image = std::move(waiting_.front());
     waiting_.pop_front();
+    // The entry its first draw will ask for: full-screen art at the frame's size, in a
+    // window other art as it holds still, at its size; on the software renderer its step.
     SDL_FRect uv;
     bool opaque = false;
     if (image.pixelWidth == kReferenceWidth && image.pixelHeight == kReferenceHeight)
       GetFitted(image, scale, frameWidth, frameHeight, opaque);
+    else if (!software_)
+      GetFitted(image, scale, static_cast<int>(std::lround(image.pixelWidth * scale)),
+                static_cast<int>(std::lround(image.pixelHeight * scale)), opaque);
     else Get(image, scale, uv);
   }
   preparing_ = false;
