@@ -1,6 +1,8 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -131,11 +133,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Quiet();
   static Store* store = [] {
     engine::Resources::SetRoots({TOWERPOP_SOURCE_ASSETS});
+    // In memory where the system has a folder for it: every open and close of the
+    // store syncs the disk, which would hold the fuzzer to a few dozen runs a second.
+    if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
     return new Store();  // lives for the whole run, as the fuzzer does
   }();
-  sqlite3_exec(store->db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+  sqlite3_exec(store->db, "BEGIN; DELETE FROM prefs", nullptr, nullptr, nullptr);
   Input in{data, size};
   while (in.size > 0) WriteRow(*store, in);
+  sqlite3_exec(store->db, "COMMIT", nullptr, nullptr, nullptr);
   engine::PlayerPrefs::Open(store->folder.path());
   ReadEverything();
   engine::PlayerPrefs::Close();

@@ -15,8 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   ScenarioScript::Parse(text, lines, error);
   (void)ScenarioScript::Options(text);
-  for (const ScenarioLine& line : lines) {
-    for (const std::string& word : line.words) {
+  // The words of the first lines, as a command and its first arguments: every bad
+  // word costs exceptions, and a long script would spend the fuzzer's time on those.
+  for (std::size_t n = 0; n < lines.size() && n < 16; ++n) {
+    const ScenarioLine& line = lines[n];
+    for (std::size_t i = 0; i < line.words.size() && i < 4; ++i) {
+      const std::string& word = line.words[i];
       try {
         (void)scenario::ToInt(word);
       } catch (const ScenarioError&) {

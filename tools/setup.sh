@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test.
+# Installs the Debian packages the game needs to build, run and test, and any
+# further packages named on its command line (tools/fuzz/setup.sh names its own).
 # Idempotent: when everything is present it prints nothing and installs nothing.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   libgmp-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev xvfb xauth xdotool sox clang-format
+  "$@"
 )
 
 missing=()

@@ -103,6 +103,12 @@ class GlobalData {
       // The screen a quit leaves where the game cannot close itself (a web page).
       LANG_THANKS = 79,
       LANG_BTN_PLAY_AGAIN = 80,
+      LANG_TAB_SKILL = 81,
+      LANG_SHOP_SOLDOUT = 82,
+      LANG_OPTION_MUSIC = 83,
+      LANG_OPTION_SOUND = 84,
+      LANG_OPTION_TIP = 85,
+      LANG_OPTION_STORE = 86,
     };
     static constexpr ID Floor_Name_Head = ID::LANG_FLOOR_NAME_001;
     static constexpr ID Skill_Info_Head = ID::LANG_FLOOR_SKILL_001;

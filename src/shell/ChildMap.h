@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,11 @@ class ChildMap {
     throw std::runtime_error("no child is numbered " + std::to_string(number));
   }
   T* operator[](int number) const { return at(number); }
+  // A component's child enumeration (ROOT::ICON) names the number.
+  template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
+  T* operator[](E number) const {
+    return at(static_cast<int>(number));
+  }
   bool contains(int number) const { return Find(number) != nullptr; }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }

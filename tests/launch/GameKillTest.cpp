@@ -16,7 +16,8 @@
 #include "support/TempDir.h"
 
 // The game is killed with SIGKILL at random moments of a session that writes the
-// record steadily: the tower's payouts, level purchases, and a counter of its own.
+// record steadily: the tower's payouts, level purchases, puzzle games' results, and a
+// counter of its own.
 // After each kill the store must pass SQLite's integrity check and hold every write
 // the game had reported committed (a `print record` line comes after the write's
 // commit), and the next session must start on it and play on. TOWERPOP_KILLS sets
@@ -33,18 +34,32 @@ int EnvOr(const char* name, int fallback) {
 
 // The monotone counters of the session: none of them may go back after a kill.
 using Progress = std::map<std::string, long long>;
-const char* const kCounters[] = {"KillStep", "FloorLv002"};
+const char* const kCounters[] = {"KillStep", "FloorLv002", "FloorLv003", "FloorLv004", "FloorLv005", "FloorLv006"};
 
-// Title, main screen, checks that what was saved is there, then steps until killed.
+// Title, main screen, checks that what was saved is there, then steps until killed:
+// a tower of six floors with gold for every level.
 std::string SessionScript(const Progress& saved, int steps) {
   std::ostringstream s;
   s << "wait 2.5\ntap Canvas/4_Btn\nwait 1\nexpect scene Main\n";
   for (const auto& [key, value] : saved) s << "expect record " << key << " >= " << value << "\n";
   long long step = saved.count("KillStep") ? saved.at("KillStep") : 0;
   for (int i = 1; i <= steps; ++i) {
+    // The purchases go round floors 2 to 6, so that levels are still for sale after
+    // a thousand kills; a skill they unlock is announced by a notice, closed at once.
+    long long floor = 2 + (step + i) % 5;
     s << "record set KillStep int " << step + i << "\nprint record KillStep\n"
       << "wait 0.25\nprint record Coin\n"
-      << "tap Canvas/Tower/2_Floor/0_LvBoard\nprint record FloorLv002\n";
+      << "tap Canvas/Tower/" << floor << "_Floor/0_LvBoard\nprint record FloorLv00" << floor << "\n"
+      << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n";
+    // Every eighth step a puzzle game, whose result pays gold and blocks in one batch;
+    // counted across sessions, so that kills land in all parts of it.
+    if ((step + i) % 8 == 0) {
+      s << "tap GameButton/Button\nwait 5.5\n"
+        << "expect puzzle-state PLAY\n";
+      for (int pops = 0; pops < 14; ++pops) s << "tap-group 4 0.6\ntap Canvas/0_Btn_Shake\nwait 0.5\n";
+      s << "wait 20\nexpect puzzle-state OVER\nprint record Block_A\n"
+        << "tap Canvas/6_Mgr_GameOver/2_Popup/10_Main\nwait 1\nexpect scene Main\n";
+    }
   }
   return s.str();
 }
@@ -96,8 +111,11 @@ class GameKill : public ::testing::Test {
     testing_support::LogCapture quiet;
     engine::PlayerPrefs::Open(data.path());
     engine::PlayerPrefs::SetInt("View_Prologue", 1);
-    engine::PlayerPrefs::SetInt("Player_CurrentFloor", 2);
-    engine::PlayerPrefs::SetString("Coin", "1000000");
+    engine::PlayerPrefs::SetInt("Player_CurrentFloor", 6);
+    engine::PlayerPrefs::SetString("Coin", "1" + std::string(150, '0'));  // enough for every level
+    engine::PlayerPrefs::SetInt("View_Tutorial_Build", 1);
+    engine::PlayerPrefs::SetInt("View_Tutorial_Main", 1);
+    engine::PlayerPrefs::SetInt("View_Tutorial_Game", 1);
     engine::PlayerPrefs::Close();
   }
 
@@ -124,7 +142,8 @@ TEST_F(GameKill, EveryCommittedWriteSurvivesAKillAndTheGamePlaysOn) {
   int killedInStartUp = 0;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill) + " of seed " + std::to_string(seed));
-    GameProcess game(Args(SessionScript(saved, 400)));
+    // More steps than any kill lets it reach, even on a machine too busy to read its output.
+    GameProcess game(Args(SessionScript(saved, 5000)));
     // Some kills land while the game starts (its own writes: the clock, the services),
     // the rest after a random count of reported writes, a random moment into the next.
     int linesBeforeKill =
@@ -161,7 +180,9 @@ TEST_F(GameKill, EveryCommittedWriteSurvivesAKillAndTheGamePlaysOn) {
   EXPECT_EQ(last.exit, 0) << last.output;
   ExpectPlayedOn(last.output, kills);
   std::cout << kills << " kills (" << killedInStartUp << " during start-up), KillStep reached " << saved["KillStep"]
-            << ", FloorLv002 " << saved["FloorLv002"] << "\n";
+            << ", floor levels";
+  for (int floor = 2; floor <= 6; ++floor) std::cout << " " << saved["FloorLv00" + std::to_string(floor)];
+  std::cout << "\n";
 }
 
 }  // namespace

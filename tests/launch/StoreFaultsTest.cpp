@@ -40,9 +40,20 @@ constexpr const char* kPlay =
     "expect record FaultCheck == 1\n"
     "wait 2\n";
 
-GameProcess::Options AsPlayer() {
+// Makes `path` (a file or a folder) read-only for the game: its permissions say so
+// (which is all an ordinary user meets); root, whom permissions do not stop, gets a
+// mount namespace of its own in which the path is a read-only bind mount.
+GameProcess::Options ReadOnly(const std::string& path) {
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
   GameProcess::Options options;
-  options.asPlayer = true;
+  if (::geteuid() == 0) {
+    options.setUp = [path] {
+      return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+             ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+             ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    };
+  }
   return options;
 }
 
@@ -62,13 +73,6 @@ class StoreFaults : public ::testing::Test {
     engine::PlayerPrefs::SetInt("View_Prologue", 1);
     engine::PlayerPrefs::SetString("Coin", "5000");
     engine::PlayerPrefs::Close();
-  }
-  // The whole test folder belongs to the user the game runs as.
-  void HandToPlayer() {
-    auto [uid, gid] = GameProcess::Player();
-    for (const auto& entry : fs::recursive_directory_iterator(root.path()))
-      (void)::chown(entry.path().c_str(), uid, gid);
-    (void)::chown(root.path().c_str(), uid, gid);
   }
 
   GameProcess::Result Play(GameProcess::Options options = GameProcess::Options()) {
@@ -93,22 +97,19 @@ class StoreFaults : public ::testing::Test {
 
 TEST_F(StoreFaults, AReadOnlyStoreIsPlayedFromMemoryAndLeftAsItIs) {
   SaveReturningPlayer();
-  HandToPlayer();
-  fs::permissions(Store(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   std::string before = ReadBytes(Store());
-  auto r = Play(AsPlayer());
+  auto r = Play(ReadOnly(Store()));
+  EXPECT_NE(r.exit, 125) << "the read-only store could not be made";
   ExpectStartedAndSaid(r, "Main", Store() + ": cannot be written (the file is read-only)");
   EXPECT_EQ(ReadBytes(Store()), before);
 }
 
 TEST_F(StoreFaults, AReadOnlyDataFolderIsPlayedFromMemory) {
   SaveReturningPlayer();
-  HandToPlayer();
   std::string before = ReadBytes(Store());
-  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
-                            fs::perms::others_read | fs::perms::others_exec);
-  auto r = Play(AsPlayer());
+  auto r = Play(ReadOnly(data));
   fs::permissions(data, fs::perms::owner_all);
+  EXPECT_NE(r.exit, 125) << "the read-only folder could not be made";
   ExpectStartedAndSaid(r, "Main", Store() + ": ");
   EXPECT_NE(r.output.find("kept in memory only"), std::string::npos) << r.output;
   EXPECT_EQ(ReadBytes(Store()), before);

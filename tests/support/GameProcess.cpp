@@ -1,6 +1,5 @@
 #include "support/GameProcess.h"
 
-#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,8 +10,6 @@
 
 namespace testing_support {
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 [[noreturn]] void Exec(const std::vector<std::string>& args, const GameProcess::Options& options, int out) {
   ::dup2(out, STDOUT_FILENO);
@@ -25,8 +22,6 @@ constexpr uid_t kNobody = 65534;
     rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
     ::setrlimit(RLIMIT_FSIZE, &limit);
   }
-  bool drop = options.asPlayer && ::geteuid() == 0;
-  if (drop && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(126);
   std::vector<char*> argv;
   std::string binary = TOWERPOP_GAME_BINARY;
   argv.push_back(binary.data());
@@ -101,11 +96,6 @@ GameProcess::Result GameProcess::Run(const std::vector<std::string>& args) { ret
 
 GameProcess::Result GameProcess::Run(const std::vector<std::string>& args, Options options) {
   return GameProcess(args, options).Finish();
-}
-
-std::pair<uid_t, gid_t> GameProcess::Player() {
-  return ::geteuid() == 0 ? std::make_pair(kNobody, static_cast<gid_t>(kNobody))
-                          : std::make_pair(::geteuid(), ::getegid());
 }
 
 }  // namespace testing_support

@@ -10,13 +10,10 @@ namespace testing_support {
 
 // The game's own executable in a process of its own, for tests that must see what a
 // player's machine sees: an exit code, the output, a kill at any moment, a folder
-// the game may not write.
+// the game may not write (through `setUp`).
 class GameProcess {
  public:
   struct Options {
-    // Run as an ordinary user even when the tests run as root, who may write any
-    // file: a read-only file or folder means nothing to root.
-    bool asPlayer = false;
     // A limit on the size of any file the game writes (RLIMIT_FSIZE), bytes; 0 for none.
     long long fileSizeLimit = 0;
     // Runs in the new process just before the game starts (to make a mount of its
@@ -44,8 +41,6 @@ class GameProcess {
   // Runs the game to its end.
   static Result Run(const std::vector<std::string>& args);
   static Result Run(const std::vector<std::string>& args, Options options);
-  // The user that `asPlayer` runs as, for handing it a folder (uid, gid).
-  static std::pair<uid_t, gid_t> Player();
 
  private:
   pid_t pid_ = -1;

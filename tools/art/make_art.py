@@ -10,9 +10,10 @@ import make_main
 import make_game
 import make_tutorial
 import make_anims
+import make_panels
 
 GROUPS = {"logo": make_logo.make, "title": make_title.make, "ui": make_ui.make, "blocks": make_blocks.make, "skills": make_skills.make, "main": make_main.make, "game": make_game.make,
-          "tutorial": make_tutorial.make, "anims": make_anims.make}
+          "tutorial": make_tutorial.make, "anims": make_anims.make, "panels": make_panels.make}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or GROUPS:

@@ -14,8 +14,13 @@ kills=${1:-1000}
 seed=${2:-19}
 cmake --build "$build" --target towerpop towerpop_tests >/dev/null
 start=$(date +%s)
-TOWERPOP_KILLS=$kills TOWERPOP_KILL_SEED=$seed "$build/tests/towerpop_tests" \
-  --gtest_filter='GameKill.*' 2>&1 | grep -E '^(\[  |[0-9]+ kills|.*Failure|.*lost|.*ended)' || true
-status=${PIPESTATUS[0]}
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+set +e
+TOWERPOP_KILLS=$kills TOWERPOP_KILL_SEED=$seed "$build/tests/towerpop_tests" --gtest_filter='GameKill.*' >"$log" 2>&1
+status=$?
+set -e
+# The verdict and the figures; the whole log when something failed.
+if [ "$status" -eq 0 ]; then grep -E '^(\[  PASSED|[0-9]+ kills)' "$log"; else grep -v '^ALSA' "$log" | tail -80; fi
 echo "kills: $kills, seed $seed, $(( $(date +%s) - start )) s, exit $status"
 exit "$status"

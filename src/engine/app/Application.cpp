@@ -128,6 +128,7 @@ void Application::PrepareScene(const std::string& name) {
 
 bool Application::isFocused() { return Current().focused_; }
 std::string Application::version() { return TOWERPOP_VERSION; }
+std::string Application::identifier() { return TOWERPOP_PACKAGE_ID; }
 int Application::targetFrameRate() { return Current().config_.targetFrameRate; }
 void Application::targetFrameRate(int fps) { Current().config_.targetFrameRate = fps; }
 void Application::OpenURL(const std::string& url) { Current().backend_->OpenURL(url); }

@@ -41,8 +41,13 @@ class Application {
   // --- what components may ask ----------------------------------------------
   static bool isFocused();
   static std::string version();
+  // The app's package identifier ("com.example.game"), a build setting: the name
+  // the stores know the app by.
+  static std::string identifier();
   static int targetFrameRate();
   static void targetFrameRate(int fps);
+  // Hands the link to the backend, which opens it with whatever the platform gives
+  // its scheme, or logs that nothing does.
   static void OpenURL(const std::string& url);
   static void Quit();  // ends the run after this frame
   static void SetResolution(int width, int height, bool fullscreen);

@@ -13,6 +13,8 @@ void Backend::Pace(int targetFrameRate) {
   Lacks("frame pacing", "frames run back to back");
 }
 
+void Backend::OpenURL(const std::string& url) { Lacks("link opener", url + " is not opened"); }
+
 void Backend::SetResolution(int width, int height, bool fullscreen) {
   (void)width;
   (void)height;

@@ -17,7 +17,7 @@ class ImageInfo;
 // beside this header. The engine drives one frame at a time and never blocks
 // inside it; a desktop loop calls Pace between frames.
 //
-// The first four duties every backend has. The others have a default that says in
+// The first three duties every backend has. The others have a default that says in
 // the log, the first time it is asked, that this backend does not provide it, and
 // what the engine does instead; a new backend starts from this list.
 class Backend {
@@ -31,11 +31,13 @@ class Backend {
   virtual void PollEvents(std::vector<InputEvent>& out) = 0;
   // Draws a finished frame.
   virtual void Present(const DrawList& list) = 0;
-  // Opens a web page in the player's browser (a simulated one records it).
-  virtual void OpenURL(const std::string& url) = 0;
 
   // Waits until the next frame is due (desktop only; never called inside a frame).
   virtual void Pace(int targetFrameRate);
+  // Opens a link with the program the platform gives its scheme (a web page in the
+  // browser, a store page in the store); a link nothing opens is logged, never an
+  // error for the game.
+  virtual void OpenURL(const std::string& url);
   // A windowed size request from the game; full screen chosen by the player stays.
   virtual void SetResolution(int width, int height, bool fullscreen);
   // The window system's focus at start-up (a window without a manager keeps it).

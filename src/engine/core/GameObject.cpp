@@ -168,9 +168,12 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
   Transform* old = this->transform();
-  // Owner first: a RectTransform's position setter looks at the parent.
+  // Owner first: a RectTransform's position setter looks at the parent. A transform
+  // never moved leaves the new one at its own rest: a RectTransform then sits on its
+  // anchors, as a scene file that gives no anchoredPosition means, not at the
+  // parent's pivot, which may lie on an edge of the parent.
   transform->gameObject_ = this;
-  transform->localPosition(old->localPosition());
+  if (old->localPosition() != Vec3{}) transform->localPosition(old->localPosition());
   transform->localEulerAngles(old->localEulerAngles());
   transform->localScale(old->localScale());
   World::Current().Unregister(old);

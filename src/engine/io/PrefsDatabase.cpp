@@ -69,12 +69,8 @@ std::string FileUri(const std::string& file, const char* query) {
 void PrefsDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void PrefsDatabase::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-PrefsDatabase::PrefsDatabase(const std::string& file) : file_(file) {
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  db_.reset(db);
-  if (rc != SQLITE_OK) throw PrefsError(file + ": cannot be opened (" + sqlite3_errstr(rc) + ")");
-  CheckLayout();
+PrefsDatabase::PrefsDatabase(const std::string& file)
+    : PrefsDatabase(file, file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
   if (!readOnly()) Configure();
   put_ = Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
   delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");

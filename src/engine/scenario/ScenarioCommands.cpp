@@ -1,4 +1,6 @@
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -53,6 +55,15 @@ void Tap(ScenarioContext& ctx, const Args& a) {
   auto centre = EventSystem::ScreenCenterOf(*ctx.Object(a[0]));
   if (!centre) throw ScenarioError(a[0] + " is not on screen");
   Finger(ctx).Tap(*centre);
+}
+
+// For long scripts that meet a popup only now and then (a notice of something
+// unlocked): taps the object when it is on screen, else does nothing at all.
+void TapIfShown(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 1);
+  GameObject* object = GameObject::Find(a[0]);
+  auto centre = object && object->activeInHierarchy() ? EventSystem::ScreenCenterOf(*object) : std::nullopt;
+  if (centre) Finger(ctx).Tap(*centre);
 }
 
 void Drag(ScenarioContext& ctx, const Args& a) {
@@ -147,6 +158,22 @@ void PrintScene(ScenarioContext& ctx, const Args& a) {
   ctx.out() << "scene " << SceneManager::GetActiveScene()->name() << "\n";
 }
 
+// The process's resident memory now and at its peak, as the system counts it, for
+// soak runs that compare the first game with the last.
+void PrintMemory(ScenarioContext& ctx, const Args& a) {
+  NeedArgs(a, 0);
+  std::ifstream status("/proc/self/status");
+  std::string line, resident = "?", peak = "?";
+  while (std::getline(status, line)) {
+    std::istringstream words(line);
+    std::string name, kib;
+    words >> name >> kib;
+    if (name == "VmRSS:") resident = kib;
+    if (name == "VmHWM:") peak = kib;
+  }
+  ctx.out() << "memory resident " << resident << " KiB, peak " << peak << " KiB\n";
+}
+
 // The last drawn frame, rendered offscreen as the window would show it.
 void ScreenshotCommand(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 1);
@@ -159,6 +186,7 @@ const bool registered = [] {
   ScenarioDriver::RegisterCommand("wait", "wait SECONDS", Wait);
   ScenarioDriver::RegisterCommand("tap", "tap PATH", Tap);
   ScenarioDriver::RegisterCommand("tap-at", "tap-at X Y", TapAt);
+  ScenarioDriver::RegisterCommand("tap-if-shown", "tap-if-shown PATH", TapIfShown);
   ScenarioDriver::RegisterCommand("drag", "drag X1 Y1 X2 Y2 SECONDS", Drag);
   ScenarioDriver::RegisterCommand("back", "back", Back);
   ScenarioDriver::RegisterCommand("focus", "focus on|off", Focus);
@@ -170,6 +198,7 @@ const bool registered = [] {
   ScenarioDriver::RegisterCommand("expect quit", "expect quit", ExpectQuit);
   ScenarioDriver::RegisterCommand("print tree", "print tree [PATH]", PrintTreeCommand);
   ScenarioDriver::RegisterCommand("print scene", "print scene", PrintScene);
+  ScenarioDriver::RegisterCommand("print memory", "print memory", PrintMemory);
   ScenarioDriver::RegisterCommand("screenshot", "screenshot FILE", ScreenshotCommand);
   return true;
 }();

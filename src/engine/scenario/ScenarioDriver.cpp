@@ -87,6 +87,9 @@ int ScenarioDriver::RunText(const std::string& script, ScenarioContext::Start st
       out << "script error: line " << line.number << ": " << e.what() << "\n";
       return 2;
     }
+    // What a line printed is out before the next line runs, also through a pipe: a
+    // reader that watches the run (or a run that dies) sees every line as it was made.
+    out.flush();
     if (key == "expect quit") quitSeen = ctx.quitByItself();
     if (key == "restart") quitSeen = false;
   }

@@ -7,13 +7,12 @@
 
 namespace {
 
-// The four duties every backend has, and nothing else.
+// The three duties every backend has, and nothing else.
 class BareBackend : public engine::Backend {
  public:
   double Now() override { return 0; }
   void PollEvents(std::vector<engine::InputEvent>&) override {}
   void Present(const engine::DrawList&) override {}
-  void OpenURL(const std::string&) override {}
 };
 
 TEST(Backend, AMissingDutySaysSoOnceAndWhatHappensInstead) {
@@ -28,6 +27,7 @@ TEST(Backend, AMissingDutySaysSoOnceAndWhatHappensInstead) {
     EXPECT_EQ(backend.PlayerDataFolder(), "");
     backend.Pace(60);
     backend.SetResolution(1080, 1920, false);
+    backend.OpenURL("market://details?id=x");
   }
   struct Case {
     const char* duty;
@@ -40,6 +40,7 @@ TEST(Backend, AMissingDutySaysSoOnceAndWhatHappensInstead) {
       {"folder for the player's data", "kept in memory"},
       {"frame pacing", "back to back"},
       {"window to resize", "ignored"},
+      {"link opener", "market://details?id=x is not opened"},
   };
   for (const auto& c : cases) EXPECT_EQ(log.Count({"backend: no ", c.duty, c.instead}), 1) << c.duty;
   EXPECT_EQ(log.lines().size(), std::size(cases));
@@ -53,6 +54,8 @@ TEST(Backend, TheHeadlessBackendLacksOnlyAWindow) {
   EXPECT_NE(backend.audio(), nullptr);
   backend.SetResolution(1080, 1920, false);
   backend.Pace(60);
+  backend.OpenURL("market://details?id=x");
+  EXPECT_EQ(backend.openedUrls(), std::vector<std::string>{"market://details?id=x"});
   EXPECT_EQ(log.lines().size(), 2u);
   EXPECT_TRUE(log.Contains({"backend: no window to resize"}));
   EXPECT_TRUE(log.Contains({"backend: no frame pacing"}));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/io/SceneFile.h"
 #include "support/DrawListViewer.h"
 #include "support/Harness.h"
 #include "support/UiBuilder.h"
@@ -112,6 +115,30 @@ TEST(RectTransformLayout, ACanvasMadeInCodeSpansTheReferenceScreen) {
   ExpectRect(DrawListViewer::Bounds(*cmds[0]), {0, 0, 1080, 1920}, "full screen");
   EXPECT_EQ(cmds[0]->texture.kind, DrawTexture::Kind::None);
   EXPECT_FLOAT_EQ(cmds[0]->vertices[0].color.a, 0.5f);
+}
+
+// A panel placed by its bottom edge (pivot at the bottom): a child stretched over it
+// in a file that gives no anchoredPosition covers it, and one made in code and moved
+// before it gets its RectTransform stays where it was put.
+TEST(RectTransformLayout, ARectTransformThatReplacesAPlainOneStartsOnItsAnchorsUnlessTheObjectWasMoved) {
+  Harness h;
+  auto roots = SceneFile::Build(nlohmann::json::parse(R"([{
+    "name": "Canvas", "components": [{"type": "Canvas"}], "children": [{
+      "name": "Panel",
+      "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                      "size": [1000, 1300]}],
+      "children": [{"name": "Face", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image"}]}]}]}])"),
+                                "inline.scene.json", nullptr);
+  GameObject* panel = roots.front()->FindChild("Panel");
+  auto* moved = GameObject::Create("Moved", panel);
+  moved->transform()->localPosition({0, 40, 0});
+  moved->AddComponent<Image>();
+  h.Frames(1);
+  DrawListViewer view(h.app().lastDrawList());
+  ExpectRect(DrawListViewer::Bounds(*view.BySource("Canvas/Panel/Face").at(0)), {40, 620, 1000, 1300}, "stretched");
+  EXPECT_FLOAT_EQ(static_cast<RectTransform*>(moved->transform())->localPosition().y, 40);
 }
 
 }  // namespace

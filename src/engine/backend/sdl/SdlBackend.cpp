@@ -8,6 +8,7 @@
 #include "engine/backend/media/PlayerFolder.h"
 #include "engine/backend/media/Screenshot.h"
 #include "engine/backend/media/TimedAudioDevice.h"
+#include "engine/backend/sdl/DesktopLinks.h"
 #include "engine/backend/sdl/WindowRule.h"
 #include "engine/core/Log.h"
 
@@ -253,6 +254,12 @@ void SdlBackend::SetResolution(int width, int height, bool fullscreen) {
 }
 
 void SdlBackend::OpenURL(const std::string& url) {
+  if (!DesktopLinks::HandsOn(url)) {
+    std::string scheme = DesktopLinks::Scheme(url);
+    Log::Warning("cannot open ", url, ": nothing on this desktop opens ",
+                 scheme.empty() ? std::string("links without a scheme") : scheme + ": links");
+    return;
+  }
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open ", url, ": ", SDL_GetError());
 }
 
