@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/RewardedVideoService.h"
+
 // What the command line asked for.
 struct LaunchOptions {
   enum class Language { KOR = 0, ENG = 1, JPN = 2 };  // the values the store keeps
@@ -13,8 +15,9 @@ struct LaunchOptions {
   bool checkAssets = false;
   bool listComponents = false;
   bool signinFails = false;  // --signin fail: the sign-in service refuses every player
-  int frames = 0;            // 0: until the game quits
-  int tourFrames = 0;        // --tour: frames in each scene of the list, then the next
+  RewardedVideoService::Mode ads = RewardedVideoService::Mode::Fill;  // --ads: how the video service answers
+  int frames = 0;                                                     // 0: until the game quits
+  int tourFrames = 0;  // --tour: frames in each scene of the list, then the next
   std::string scene;
   std::string dataDir;
   std::string screenshot;
