@@ -23,14 +23,14 @@ void TimedAudioDevice::Play(int channel, const AudioClip& clip, bool loop, float
   if (played_.size() > kMaxPlayed) played_.pop_front();
 }
 
-std::vector<HeadlessAudioDevice::Played> HeadlessAudioDevice::PlayedSince(double since) const {
+std::vector<TimedAudioDevice::Played> TimedAudioDevice::PlayedSince(double since) const {
   std::vector<Played> out;
   for (const Played& p : played_)
     if (p.time > since) out.push_back(p);
   return out;
 }
 
-std::string HeadlessAudioDevice::LoopPlaying() const {
+std::string TimedAudioDevice::LoopPlaying() const {
   for (const Channel& c : channels_)
     if (c.playing && c.loop && c.volume > 0) return c.file;
   return {};
