@@ -3,21 +3,17 @@
 // phone-sized headless Chromium as the test.
 //
 //   node tests/web/figures.mjs [SITE] [RUNS]
-import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-import { chromium } from 'playwright-core';
-
+import { launchChromium, phone } from './chromium.mjs';
 import { startServer } from './serve.mjs';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const site = process.argv[2] || join(root, 'build/web/site');
 const runs = Number(process.argv[3] || 5);
-const chromiumPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 let total = 0;
@@ -33,11 +29,7 @@ console.log(`${'the download'.padEnd(16)} ${(total / 1024).toFixed(0).padStart(7
 
 const server = await startServer(site);
 const base = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--no-first-run'],
-});
+const browser = await launchChromium();
 
 // Milliseconds from the navigation to each line of the log.
 async function timeline(query, lines) {

@@ -13,17 +13,12 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { chromium } from 'playwright-core';
-
+import { launchChromium, phone } from './chromium.mjs';
 import { startServer } from './serve.mjs';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const site = process.env.TOWERPOP_SITE || join(root, 'build/web/site');
 const native = process.env.TOWERPOP_NATIVE || join(root, 'build/debug/towerpop');
-const chromiumPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-
-// About the size of a current phone, in CSS pixels, at its pixel density.
-const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 const reference = { width: 1080, height: 1920 };
 // The comparison's grid: a quarter of the reference each way, each cell the mean of 4 x 4 pixels.
 const grid = { width: 270, height: 480 };
@@ -36,12 +31,7 @@ const scratch = mkdtempSync(join(tmpdir(), 'towerpop-web-'));
 before(async () => {
   server = await startServer(site);
   base = `http://127.0.0.1:${server.address().port}/`;
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    // WebGL in software; nothing reaches for the network.
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  browser = await launchChromium();
 });
 
 after(async () => {
