@@ -29,7 +29,14 @@ struct Building : TowerScene {
   }
   Mgr_Building* building() const { return Mgr_Building::instance(); }
   Floor* storey(int n) const { return building()->mgr_floor->dic_root[n]; }
-  bool TapSign(int n) { return h.Tap("Canvas/Tower/1_Buildings/" + std::to_string(n) + "_Floor/0_Off/0_BtnReq"); }
+  // The top storeys show once the tower is scrolled down to its top; the lower ones
+  // with it at the bottom.
+  bool TapSign(int n) {
+    if (n >= 5) h.Drag({540, 500}, {540, 1500}, 0.2);
+    else h.Drag({540, 1500}, {540, 500}, 0.2);
+    h.Seconds(1);
+    return h.Tap("Canvas/0_Main/Tower/1_Buildings/" + std::to_string(n) + "_Floor/0_Off/0_BtnReq");
+  }
   Popup_Tutorial& tutorial() const { return *Mgr_Popup::instance()->tutorial; }
   std::optional<Step> page() const { return tutorial().isShown() ? tutorial().page() : std::optional<Step>(); }
   void CloseTutorialPage() { h.Tap("__Mgr_Popup/Popup_Tutorial/5_Button"); }

@@ -99,7 +99,7 @@ TEST(VisitorTest, ATapOffersAnHourOfIncomeAndARewardSendsTheVisitorAwayAtOnce) {
     Resources::Coin(0);
     t.h.Seconds(16);
     ASSERT_TRUE(t.visitor().isWalking()) << c.name;
-    ASSERT_TRUE(t.h.Tap("Canvas/Tower/4_GroundChrs/0_NPC_Ad")) << c.name;
+    ASSERT_TRUE(t.h.Tap("Canvas/0_Main/Tower/4_GroundChrs/0_NPC_Ad")) << c.name;
     ASSERT_TRUE(t.offer().isOpen()) << c.name;
     const BigInteger hour = Resources::GainGoldInOneHour();
     EXPECT_TRUE(t.h.Tap(c.watch ? "__Mgr_Popup/Popup_Ad/4_Yes" : "__Mgr_Popup/Popup_Ad/5_No")) << c.name;

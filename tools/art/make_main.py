@@ -10,28 +10,32 @@ W, H = 1080, 1920
 FW, FH = 900, 300
 
 
+SKY_H = 2880  # the main screen's scroll content: a screen and a half, so the tower has sky above it
+
+
 def sky(night):
     defs = Defs()
     if night:
         grad = defs.linear([(0, "#1E1B3C"), (0.6, "#34315A"), (1, "#474563")])
     else:
         grad = defs.linear([(0, "#6CCBF5"), (0.6, "#B4E6F5"), (1, "#D8F0F0")])
-    body = [rect(0, 0, W, H, fill=grad)]
+    body = [rect(0, 0, W, SKY_H, fill=grad)]
     if night:
         glow = defs.radial([(0, "#FFF6C8", 0.5), (1, "#FFF6C8", 0)])
-        body += [circle(830, 260, 200, fill=glow), circle(830, 260, 84, fill="#FFF3B8", stroke=INK, sw=8),
-                 circle(800, 240, 16, fill="#EBDD9A"), circle(860, 290, 11, fill="#EBDD9A"), circle(850, 222, 8, fill="#EBDD9A")]
-        for i in range(34):
+        body += [circle(830, 420, 200, fill=glow), circle(830, 420, 84, fill="#FFF3B8", stroke=INK, sw=8),
+                 circle(800, 400, 16, fill="#EBDD9A"), circle(860, 450, 11, fill="#EBDD9A"), circle(850, 382, 8, fill="#EBDD9A")]
+        for i in range(52):
             x = (i * 367) % 1040 + 20
-            y = (i * 211) % 1300 + 40
-            if abs(x - 830) < 140 and abs(y - 260) < 140:
+            y = (i * 211) % 2300 + 40
+            if abs(x - 830) < 140 and abs(y - 420) < 140:
                 continue
             r = 8 + (i % 3) * 5
             body.append(sparkle(x, y, r, fill="#FFF6C8" if i % 2 else "#FFFFFF", stroke=INK, sw=2.5, opacity=0.9))
     else:
-        body.append(sun(840, 240, 80, defs))
-        body += [cloud(180, 300, 1.0), cloud(700, 640, 0.75, 0.95), cloud(160, 1000, 0.6, 0.9), cloud(940, 1240, 0.8, 0.9)]
-    write(f"Main/001_Background/sky_{'night' if night else 'morning'}.svg", W, H, body, defs)
+        body.append(sun(840, 420, 80, defs))
+        body += [cloud(180, 300, 1.0), cloud(720, 900, 0.75, 0.95), cloud(160, 1400, 0.6, 0.9), cloud(940, 1760, 0.8, 0.9),
+                 cloud(300, 2200, 0.7, 0.9)]
+    write(f"Main/001_Background/sky_{'night' if night else 'morning'}.svg", W, SKY_H, body, defs)
 
 
 THEMES = STOREY_THEMES
