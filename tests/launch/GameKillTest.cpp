@@ -16,8 +16,8 @@
 #include "support/TempDir.h"
 
 // The game is killed with SIGKILL at random moments of a session that writes the
-// record steadily: the tower's payouts, level purchases, puzzle games' results, and a
-// counter of its own.
+// record steadily: the tower's payouts, level purchases, skill purchases, puzzle games'
+// results, and a counter of its own.
 // After each kill the store must pass SQLite's integrity check and hold every write
 // the game had reported committed (a `print record` line comes after the write's
 // commit), and the next session must start on it and play on. TOWERPOP_KILLS sets
@@ -51,6 +51,13 @@ std::string SessionScript(const Progress& saved, int steps) {
       << "wait 0.25\nprint record Coin\n"
       << "tap Canvas/Tower/" << floor << "_Floor/0_LvBoard\nprint record FloorLv00" << floor << "\n"
       << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n";
+    // Every eighth step, half-way between the games, a visit to the skill shop that
+    // buys one of its skills when it is unlocked and in view.
+    if ((step + i) % 8 == 4) {
+      s << "tap PanelButtons/0_Shop\nwait 1\ntap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n"
+        << "tap-if-shown Panels/0_Shop/2_Skills/Content/ShopItem_Skill[" << (step + i) / 8 % 20 << "]\n"
+        << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\ntap PanelButtons/0_Shop\nwait 0.5\n";
+    }
     // Every eighth step a puzzle game, whose result pays gold and blocks in one batch;
     // counted across sessions, so that kills land in all parts of it.
     if ((step + i) % 8 == 0) {
