@@ -64,7 +64,8 @@ std::string SessionScript(const Progress& saved, int steps) {
       s << "tap GameButton/Button\nwait 5.5\n"
         << "expect puzzle-state PLAY\n";
       for (int pops = 0; pops < 14; ++pops) s << "tap-group 4 0.6\ntap Canvas/0_Btn_Shake\nwait 0.5\n";
-      s << "wait 20\nexpect puzzle-state OVER\nprint record Block_A\n"
+      // 45 seconds, and up to 20 more from the clock skills the shop sells
+      s << "wait 30\nexpect puzzle-state OVER\nprint record Block_A\n"
         << "tap Canvas/6_Mgr_GameOver/2_Popup/10_Main\nwait 1\nexpect scene Main\n";
     }
   }
