@@ -21,7 +21,7 @@ struct MainScreen {
     for (auto& floor : GlobalData::UserData::FloorData()) floor.floor_level(501);
     engine::SceneManager::LoadNow("Main");
     app.RunFrame();
-    shop = engine::GameObject::Find("Panels/0_Shop")->GetComponent<Mgr_Shop>();
+    shop = engine::GameObject::Find("UI/0_Panels/0_Shop")->GetComponent<Mgr_Shop>();
     shop->Shop(true);
   }
   ~MainScreen() { engine::PlayerPrefs::Close(); }

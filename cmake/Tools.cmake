@@ -12,6 +12,12 @@ target_compile_options(towerpop_synth_lib PRIVATE -O2)
 
 add_executable(towerpop_synth ${CMAKE_SOURCE_DIR}/tools/synth/main.cpp)
 target_link_libraries(towerpop_synth PRIVATE towerpop_synth_lib)
+if(EMSCRIPTEN)
+  # The browser build renders its sounds with the same synthesiser in WebAssembly, run by node
+  # (the cross-compiling emulator) on the real files.
+  target_link_options(towerpop_synth PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0
+                      -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+endif()
 
 # tools/sounds/<Folder>/<name>.sound renders to <generated assets>/Sounds/<Folder>/<name>.wav.
 set(SOUND_RECIPE_DIR ${CMAKE_SOURCE_DIR}/tools/sounds)

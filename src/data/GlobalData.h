@@ -109,6 +109,10 @@ class GlobalData {
       LANG_OPTION_SOUND = 84,
       LANG_OPTION_TIP = 85,
       LANG_OPTION_STORE = 86,
+      LANG_BTN_SKIP = 87,
+      LANG_BTN_START = 88,
+      // The character choice's message before a character is picked.
+      LANG_CHARA_CHOOSE = 89,
     };
     static constexpr ID Floor_Name_Head = ID::LANG_FLOOR_NAME_001;
     static constexpr ID Skill_Info_Head = ID::LANG_FLOOR_SKILL_001;

@@ -38,10 +38,11 @@ const std::vector<std::pair<LT::ID, std::string>>& LT::Members() {
     AddFamily(out, "LANG_TUTORIAL_", 47, 5);
     AddFamily(out, "LANG_HELP_", 52, 16);
     const char* singles[] = {
-        "LANG_END",          "LANG_SKIP",         "LANG_BUILD_COMPLETE", "LANG_BTN_GAME",    "LANG_BTN_SHOP",
-        "LANG_BTN_OPTION",   "LANG_BTN_YES",      "LANG_BTN_NO",         "LANG_BTN_NEXT",    "LANG_BTN_CLOSE",
-        "LANG_BTN_OK",       "LANG_THANKS",       "LANG_BTN_PLAY_AGAIN", "LANG_TAB_SKILL",   "LANG_SHOP_SOLDOUT",
-        "LANG_OPTION_MUSIC", "LANG_OPTION_SOUND", "LANG_OPTION_TIP",     "LANG_OPTION_STORE"};
+        "LANG_END",          "LANG_SKIP",         "LANG_BUILD_COMPLETE", "LANG_BTN_GAME",     "LANG_BTN_SHOP",
+        "LANG_BTN_OPTION",   "LANG_BTN_YES",      "LANG_BTN_NO",         "LANG_BTN_NEXT",     "LANG_BTN_CLOSE",
+        "LANG_BTN_OK",       "LANG_THANKS",       "LANG_BTN_PLAY_AGAIN", "LANG_TAB_SKILL",    "LANG_SHOP_SOLDOUT",
+        "LANG_OPTION_MUSIC", "LANG_OPTION_SOUND", "LANG_OPTION_TIP",     "LANG_OPTION_STORE", "LANG_BTN_SKIP",
+        "LANG_BTN_START",    "LANG_CHARA_CHOOSE"};
     int value = static_cast<int>(ID::LANG_END);
     for (const char* name : singles) out.emplace_back(static_cast<ID>(value++), name);
     return out;

@@ -7,10 +7,12 @@
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/scenario/ScenarioUsageError.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/RewardedVideoService.h"
 #include "platform/SignInService.h"
 #include "puzzle/Mgr_Playboard.h"
 #include "shell/Mgr_BackButton.h"
 #include "shell/Mgr_Popup.h"
+#include "tower/NPC_Ad.h"
 
 // Scenario commands that look into the game's own services (docs/scenarios.md).
 namespace {
@@ -141,6 +143,24 @@ void ExpectPuzzleState(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
   if (actual != a[0]) ctx.Fail("the puzzle is in " + actual);
 }
 
+void ExpectVisitor(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
+  NeedArgs(a, 1);
+  if (a[0] != "walking" && a[0] != "resting") throw ScenarioUsageError();
+  NPC_Ad* visitor = engine::FindObjectOfType<NPC_Ad>();
+  if (!visitor) throw ScenarioError("this scene has no visitor");
+  const std::string actual = visitor->isWalking() ? "walking" : "resting";
+  if (actual != a[0]) ctx.Fail("the visitor is " + actual);
+}
+
+// The video service's video on screen: none, playing, or played out and paid.
+void ExpectVideo(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
+  NeedArgs(a, 1);
+  if (a[0] != "none" && a[0] != "playing" && a[0] != "rewarded") throw ScenarioUsageError();
+  auto playing = RewardedVideoService::Instance().Playing();
+  const std::string actual = !playing ? "none" : playing->rewarded ? "rewarded" : "playing";
+  if (actual != a[0]) ctx.Fail("the video is " + actual);
+}
+
 const bool registered = [] {
   ScenarioDriver::RegisterCommand("expect signin-calls", "expect signin-calls OP N", ExpectSigninCalls);
   ScenarioDriver::RegisterCommand("expect popup-stack", "expect popup-stack OP N", ExpectPopupStack);
@@ -150,6 +170,8 @@ const bool registered = [] {
   ScenarioDriver::RegisterCommand(
       "popup", "popup yesno ALL|YES_ONLY \"MESSAGE\" | tutorial STEP | notice BIG|SMALL \"MESSAGE\" SPRITE", OpenPopup);
   ScenarioDriver::RegisterCommand("tap-group", "tap-group [TIMES [SECONDS]]", TapGroup);
+  ScenarioDriver::RegisterCommand("expect visitor", "expect visitor walking|resting", ExpectVisitor);
+  ScenarioDriver::RegisterCommand("expect video", "expect video none|playing|rewarded", ExpectVideo);
   ScenarioDriver::RegisterCommand("expect puzzle-state", "expect puzzle-state READY|READY_PAUSE|PLAY|PAUSE|OVER",
                                   ExpectPuzzleState);
   return true;

@@ -9,6 +9,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/TemporaryFolder.h"
+#include "platform/RewardedVideoService.h"
 #include "platform/SignInService.h"
 
 void GameSession::Open(const LaunchOptions& options, engine::Application& app) {
@@ -35,6 +36,9 @@ void GameSession::StartServices(const LaunchOptions& options) {
     GlobalData::UserData::CurrentLanguage(static_cast<GlobalData::LanguageTable::LANGUAGE>(*options.language));
   GlobalData::StartRun();
   SignInService::Start({options.signinFails, 0.8});
+  RewardedVideoService::Options ads;
+  ads.mode = options.ads;
+  RewardedVideoService::Start(ads);
   // A seed makes a run repeatable (scripted puzzle games play the same board).
   engine::Random::Seed(options.seed ? *options.seed : std::random_device{}());
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/RewardedVideoService.h"
+
 // What the command line asked for.
 struct LaunchOptions {
   enum class Language { KOR = 0, ENG = 1, JPN = 2 };  // the values the store keeps
@@ -13,7 +15,8 @@ struct LaunchOptions {
   bool checkAssets = false;
   bool listComponents = false;
   bool signinFails = false;  // --signin fail: the sign-in service refuses every player
-  int frames = 0;            // 0: until the game quits
+  RewardedVideoService::Mode ads = RewardedVideoService::Mode::Fill;  // --ads: how the video service answers
+  int frames = 0;                                                     // 0: until the game quits
   std::string scene;
   std::string dataDir;
   std::string screenshot;

@@ -189,6 +189,15 @@ std::optional<int> ParseArgs(const std::vector<std::string>& args, LaunchOptions
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   std::string signin = "ok";
   cli.add_option("--signin", signin, "How the sign-in service answers")->check(CLI::IsMember({"ok", "fail"}));
+  const std::map<std::string, RewardedVideoService::Mode> adModes{
+      {"ok", RewardedVideoService::Mode::Fill},
+      {"fail-load", RewardedVideoService::Mode::FailLoad},
+      {"fail-show", RewardedVideoService::Mode::FailShow},
+      {"never-load", RewardedVideoService::Mode::NeverLoad}};
+  std::string ads = "ok";
+  cli.add_option("--ads", ads, "How the rewarded-video service answers")
+      ->check(CLI::IsMember({"ok", "fail-load", "fail-show", "never-load"}))
+      ->option_text("ok|fail-load|fail-show|never-load");
   std::vector<const char*> argv{"towerpop"};
   for (const auto& arg : args) argv.push_back(arg.c_str());
   try {
@@ -200,6 +209,7 @@ std::optional<int> ParseArgs(const std::vector<std::string>& args, LaunchOptions
   }
   if (!language.empty()) o.language = languages.at(language);
   o.signinFails = signin == "fail";
+  o.ads = adModes.at(ads);
   if (o.assetsDirs.empty()) o.assetsDirs = DefaultAssetsDirs();
   // A picture of no frame at all would be black.
   if (o.headless && !o.screenshot.empty() && frames->count() == 0) o.frames = kScreenshotFrames;

@@ -25,10 +25,16 @@ void GPGS::GPGSLogin(std::function<void()> callback) {
     if (callback) callback();
     return;
   }
-  if (Mgr_Popup* popup = Mgr_Popup::instance()) popup->PopupStack(popup->PopupStack() + 1);
+  if (Mgr_Popup* popup = Mgr_Popup::instance()) {
+    popup->PopupStack(popup->PopupStack() + 1);
+    popup->Loading(true);
+  }
   service.Authenticate([callback](bool) {
     // A failed or cancelled sign-in goes on exactly as a successful one.
-    if (Mgr_Popup* p = Mgr_Popup::instance()) p->PopupStack(p->PopupStack() - 1);
+    if (Mgr_Popup* p = Mgr_Popup::instance()) {
+      p->PopupStack(p->PopupStack() - 1);
+      p->Loading(false);
+    }
     if (callback) callback();
   });
 }

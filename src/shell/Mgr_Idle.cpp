@@ -13,9 +13,7 @@ ENGINE_REGISTER_COMPONENT(Mgr_Idle);
 
 using UserData = GlobalData::UserData;
 
-engine::DateTime Mgr_Idle::AdNPCTimer() const {
-  return UserData::ReadTime(kAdNPCTimeKey, engine::WallClock::Now().WholeSeconds().AddSeconds(-600));
-}
+engine::DateTime Mgr_Idle::AdNPCTimer() const { return UserData::ReadTime(kAdNPCTimeKey, noVisitYet_); }
 
 void Mgr_Idle::AdNPCTimer(const engine::DateTime& value) { UserData::WriteTime(kAdNPCTimeKey, value); }
 
@@ -25,8 +23,12 @@ engine::DateTime Mgr_Idle::UpdatedTime() const {
 
 void Mgr_Idle::UpdatedTime(const engine::DateTime& value) { UserData::WriteTime(kUpdatedTimeKey, value); }
 
+// Without a stored visit, ten minutes before the clock was made, fixed for the
+// run: read afresh from each now it would stay exactly ten minutes ago on a clock
+// at a whole second, and the visitor of a fresh install would never come.
 void Mgr_Idle::OnInitialize() {
   MonoSingleton::OnInitialize();
+  noVisitYet_ = engine::WallClock::Now().WholeSeconds().AddSeconds(-kNoVisitSeconds);
   CalculateTime();
   StartCoroutine(Timer());
   StartCoroutine(AutoSave());

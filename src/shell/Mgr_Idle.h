@@ -19,11 +19,13 @@ class Mgr_Idle : public MonoSingleton<Mgr_Idle> {
   static constexpr double kMaxAwaySeconds = 72000;
   static constexpr const char* kUpdatedTimeKey = "UpdatedTime";
   static constexpr const char* kAdNPCTimeKey = "AdNPCTime";
+  static constexpr double kNoVisitSeconds = 600;
 
   engine::Event<bool> OnAppFocus;
   bool isFocus = true;
 
-  // The advertising visitor's last visit; ten minutes ago when none is stored.
+  // The advertising visitor's last visit; when none is stored, ten minutes before
+  // the clock was made.
   engine::DateTime AdNPCTimer() const;
   void AdNPCTimer(const engine::DateTime& value);
 
@@ -41,4 +43,6 @@ class Mgr_Idle : public MonoSingleton<Mgr_Idle> {
   void CalculateTime();
   engine::Routine Timer();
   engine::Routine AutoSave();
+
+  engine::DateTime noVisitYet_;
 };

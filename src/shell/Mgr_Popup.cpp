@@ -7,6 +7,7 @@
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/Prefab.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/TREE.h"
 
@@ -49,6 +50,7 @@ void Mgr_Popup::OnInitialize() {
   layer->sortingOrder(kSortingOrder);
   canvas = layer;
   MakeBackground();
+  MakeLoadingMark();
   // The shared popups come after the background among the children: drawn above it.
   for (const SharedPopup& popup : SharedPopups()) MakeShared(popup);
 }
@@ -64,6 +66,23 @@ void Mgr_Popup::MakeBackground() {
   image->color(engine::Color(0, 0, 0, 0.5f));
   Background = image;
   background->SetActive(false);
+}
+
+void Mgr_Popup::MakeLoadingMark() {
+  engine::GameObject* mark = engine::GameObject::Create("Loading", gameObject());
+  auto* rect = mark->AddComponent<engine::RectTransform>();
+  rect->sizeDelta({160, 160});
+  auto* image = mark->AddComponent<engine::Image>();
+  image->raycastTarget(false);
+  auto* anim = mark->AddComponent<ImageAnim>();
+  for (int frame = 0; frame < 8; ++frame)
+    if (auto sprite = engine::Resources::Load<engine::Sprite>("UI/Loading/loading_0" + std::to_string(frame)))
+      anim->sprites.push_back(sprite);
+  anim->img = image;
+  anim->autorun = true;
+  if (!anim->sprites.empty()) image->sprite(anim->sprites.front());
+  LoadingMark = anim;
+  mark->SetActive(false);
 }
 
 void Mgr_Popup::MakeShared(const SharedPopup& popup) {
@@ -84,4 +103,9 @@ void Mgr_Popup::MakeShared(const SharedPopup& popup) {
 void Mgr_Popup::PopupStack(int value) {
   stack = std::clamp(value, 0, INT_MAX);
   if (Background) Background->gameObject()->SetActive(stack > 0);
+}
+
+void Mgr_Popup::Loading(bool begins) {
+  waits = std::max(waits + (begins ? 1 : -1), 0);
+  if (LoadingMark) LoadingMark->gameObject()->SetActive(waits > 0);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "shell/ImageAnim.h"
 #include "shell/MonoSingleton.h"
 #include "shell/Popup_Ad.h"
 #include "shell/Popup_Tutorial.h"
@@ -35,15 +36,23 @@ class Mgr_Popup : public MonoSingleton<Mgr_Popup> {
   engine::Ref<Popup_Yesno> yesno;
   engine::Ref<Popup_Ad> Ad;
 
+  // The turning mark over the dimmed background, shown while a sign-in (or any
+  // other wait the player cannot act on) is in progress.
+  engine::Ref<ImageAnim> LoadingMark;
+
   int PopupStack() const { return stack; }
   void PopupStack(int value);
+  // A wait begins (true) or ends (false); the mark shows while any is under way.
+  void Loading(bool begins);
 
  protected:
   void OnInitialize() override;
 
  private:
   void MakeBackground();
+  void MakeLoadingMark();
   void MakeShared(const SharedPopup& popup);
 
   int stack = 0;
+  int waits = 0;
 };

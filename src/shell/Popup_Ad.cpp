@@ -2,15 +2,19 @@
 
 #include "data/GlobalData.h"
 #include "data/Util.h"
+#include "engine/core/WallClock.h"
 #include "engine/io/ComponentRegistry.h"
+#include "engine/io/PlayerPrefs.h"
 #include "shell/Mgr_Admob.h"
 #include "shell/Mgr_Audio.h"
+#include "shell/Mgr_Idle.h"
 #include "shell/Mgr_Popup.h"
 #include "shell/TREE.h"
 
 ENGINE_REGISTER_COMPONENT(Popup_Ad);
 
 using Lang = GlobalData::LanguageTable;
+using Resources = GlobalData::UserData::Resources;
 
 void Popup_Ad::Awake() {
   TREE::GetChildList(dic_root, gameObject());
@@ -30,10 +34,12 @@ void Popup_Ad::Awake() {
   TREE::SetActiveChildObject(gameObject(), false);
 }
 
-// The watch button's action (a video, then the reward and `callback`) arrives
-// with the video service; until a video is ready the button cannot be pressed.
-void Popup_Ad::Open(TYPE type, const BigInteger& offline_gain, std::function<void()> /*callback*/) {
-  if (Mgr_Popup* popup = Mgr_Popup::instance()) popup->PopupStack(popup->PopupStack() + 1);
+// Opening an open offer only refills it: it is counted once in PopupStack.
+void Popup_Ad::Open(TYPE type, const BigInteger& offline_gain, std::function<void()> callback) {
+  if (!isOpen_) {
+    isOpen_ = true;
+    if (Mgr_Popup* popup = Mgr_Popup::instance()) popup->PopupStack(popup->PopupStack() + 1);
+  }
   TREE::SetActiveChildObject(gameObject(), true);
   TREE::SetActiveChildObject(dic_root[YES], false);
   TREE::SetActiveChildObject(dic_root[NO], false);
@@ -47,12 +53,44 @@ void Popup_Ad::Open(TYPE type, const BigInteger& offline_gain, std::function<voi
     Coin->text(Util::numberFormat(offline_gain));
     Msg->text(Lang::Text(Lang::ID::LANG_OFFLINE_GOLD));
     txt_No_Idle->text(Lang::Text(Lang::ID::LANG_BTN_CLOSE));
+    Callback = [offline_gain, callback] {
+      ShowVideo([offline_gain, callback] {
+        Resources::Coin(Resources::Coin() + offline_gain);
+        if (callback) callback();
+      });
+    };
+  } else {
+    // The offer is fixed now and paid unchanged, whatever the income is by then.
+    BigInteger gold = Resources::GainGoldInOneHour();
+    Coin->text(Util::numberFormat(gold));
+    Msg->text(Lang::Text(Lang::ID::LANG_ADD_GOLD));
+    txt_Yes_NPC->text(Lang::Text(Lang::ID::LANG_BTN_YES));
+    txt_No_NPC->text(Lang::Text(Lang::ID::LANG_BTN_NO));
+    Callback = [gold, callback] {
+      ShowVideo([gold, callback] {
+        Resources::Coin(Resources::Coin() + gold);
+        if (callback) callback();
+        if (Mgr_Idle* idle = Mgr_Idle::instance()) idle->AdNPCTimer(engine::WallClock::Now());
+      });
+    };
   }
+}
+
+// The reward's writes (the gold, and a visit's time) reach the store together.
+void Popup_Ad::ShowVideo(std::function<void()> reward) {
+  Mgr_Admob* admob = Mgr_Admob::instance();
+  if (!admob) return;
+  admob->Show([reward] {
+    engine::PlayerPrefs::Batch batch;
+    reward();
+  });
 }
 
 void Popup_Ad::Close() {
   adLoaded_.Reset();
   TREE::SetActiveChildObject(gameObject(), false);
+  if (!isOpen_) return;
+  isOpen_ = false;
   if (Mgr_Popup* popup = Mgr_Popup::instance()) popup->PopupStack(popup->PopupStack() - 1);
 }
 

@@ -13,7 +13,10 @@
 
 // The reward offer: an amount of gold, a message, a watch button that can be used
 // only while a video is ready (greyed with a loading mark otherwise) and a button
-// that closes it. One copy lives in the popup layer.
+// that closes it. The watch button closes the offer and asks the gateway for a
+// video; the gold is paid when the video's reward is earned. One copy lives in the
+// popup layer: the offline offer (the gold earned away, a second time) and the
+// visitor's (an hour of the tower's income).
 class Popup_Ad : public engine::Component {
  public:
   enum ROOT { BACKGROUND = 0, COIN = 1, COIN_TXT = 2, MSG = 3, YES = 4, NO = 5, AD_LOADING = 6 };
@@ -34,6 +37,7 @@ class Popup_Ad : public engine::Component {
   void Open(TYPE type, const BigInteger& offline_gain, std::function<void()> callback);
   void Close();
   void OnAdLoaded(bool isloaded);
+  bool isOpen() const { return isOpen_; }
 
  protected:
   void Awake() override;
@@ -43,6 +47,8 @@ class Popup_Ad : public engine::Component {
   void Btn_Yes_Disable();
   void OnYes();
   void OnNo();
+  static void ShowVideo(std::function<void()> reward);
 
   engine::Subscription yesClick_, noClick_, adLoaded_;
+  bool isOpen_ = false;
 };

@@ -62,7 +62,7 @@ TEST_F(LanguageTableTest, IdentifiersReadByNameOrNumber) {
   EXPECT_EQ(LT::Parse("45"), std::nullopt);  // a gap between the members
   EXPECT_EQ(LT::Parse("LANG_HELP_017"), std::nullopt);
   EXPECT_EQ(LT::Name(LT::ID::LANG_BTN_OK), "LANG_BTN_OK");
-  EXPECT_EQ(LT::Members().size(), 79u);
+  EXPECT_EQ(LT::Members().size(), 82u);
   EXPECT_EQ(LT::Offset(LT::Floor_Name_Head, 2), LT::ID::LANG_FLOOR_NAME_003);
 }
 

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Defects, LanguageSheetDefectTest,
                          ::testing::Values(DefectCase{"Good", Texts([](auto&) {}), {}},
                                            DefectCase{"IdentifierWithoutARow",
                                                       Texts([](auto& l) { l.pop_back(); }),
-                                                      {"Sheet/Sheet_Language: no row for LANG_OPTION_STORE"}},
+                                                      {"Sheet/Sheet_Language: no row for LANG_CHARA_CHOOSE"}},
                                            DefectCase{"MissingLanguage",
                                                       Texts([](auto& l) { l[1] = "LANG_FLOOR_NAME_001,가,a"; }),
                                                       {"line 2, column \"JPN\": no text"}},
@@ -193,10 +193,10 @@ INSTANTIATE_TEST_SUITE_P(Defects, LanguageSheetDefectTest,
                                            DefectCase{
                                                "Repeated",
                                                Texts([](auto& l) { l.push_back("0,가,a,あ"); }),
-                                               {"line 81, column \"ID\": LANG_FLOOR_NAME_001 has a row already"}},
+                                               {"line 84, column \"ID\": LANG_FLOOR_NAME_001 has a row already"}},
                                            DefectCase{"Unknown",
                                                       Texts([](auto& l) { l.push_back("LANG_NEW,가,a,あ"); }),
-                                                      {"line 81, column \"ID\": \"LANG_NEW\" is no text identifier"}}),
+                                                      {"line 84, column \"ID\": \"LANG_NEW\" is no text identifier"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ShippedSheetsTest : public SheetTablesFixture {};

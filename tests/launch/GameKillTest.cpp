@@ -46,10 +46,14 @@ std::string SessionScript(const Progress& saved, int steps) {
   for (int i = 1; i <= steps; ++i) {
     // The purchases go round floors 2 to 6, so that levels are still for sale after
     // a thousand kills; a skill they unlock is announced by a notice, closed at once.
+    // Floors 5 and 6 are reached by scrolling the tower down to its top; 2 to 4 show
+    // with the tower at the bottom.
     long long floor = 2 + (step + i) % 5;
     s << "record set KillStep int " << step + i << "\nprint record KillStep\n"
       << "wait 0.25\nprint record Coin\n"
-      << "tap Canvas/Tower/" << floor << "_Floor/0_LvBoard\nprint record FloorLv00" << floor << "\n"
+      << (floor >= 5 ? "drag 540 500 540 1500 0.2\n" : "drag 540 1500 540 500 0.2\n") << "wait 1\n"
+      << "tap Canvas/0_Main/Tower/3_BuildingAddons/" << floor << "_Floor/0_LvBoard\nprint record FloorLv00" << floor
+      << "\n"
       << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n";
     // Every eighth step, half-way between the games, a visit to the skill shop that
     // buys one of its skills when it is unlocked and in view.
@@ -61,7 +65,7 @@ std::string SessionScript(const Progress& saved, int steps) {
     // Every eighth step a puzzle game, whose result pays gold and blocks in one batch;
     // counted across sessions, so that kills land in all parts of it.
     if ((step + i) % 8 == 0) {
-      s << "tap GameButton/Button\nwait 5.5\n"
+      s << "tap UI/1_Buttons/0_Game\nwait 5.5\n"
         << "expect puzzle-state PLAY\n";
       for (int pops = 0; pops < 14; ++pops) s << "tap-group 4 0.6\ntap Canvas/0_Btn_Shake\nwait 0.5\n";
       // 45 seconds, and up to 20 more from the clock skills the shop sells

@@ -19,7 +19,7 @@ struct OptionFixture : PanelsFixture {
   static std::string Tip(int position) { return Lang::Text(Lang::Offset(Lang::ID::LANG_HELP_001, position)); }
   float PanelY() const { return option->rtr->anchoredPosition().y; }
   float HiddenY() const { return -(option->Height + 300); }
-  bool Tap(const char* part) { return h.Tap(std::string("Panels/1_Option/") + part); }
+  bool Tap(const char* part) { return h.Tap(std::string("UI/0_Panels/1_Option/") + part); }
   void OpenAndWait() {
     option->Option(true);
     h.Seconds(0.6);
@@ -185,7 +185,7 @@ TEST(OptionTest, TheCaptionsAreInThePlayersLanguage) {
   GlobalData::UserData::CurrentLanguage(Lang::LANGUAGE::ENG);
   f.Load();
   auto caption = [](const char* part) {
-    return engine::GameObject::Find(std::string("Panels/1_Option/") + part)->GetComponent<engine::Text>()->text();
+    return engine::GameObject::Find(std::string("UI/0_Panels/1_Option/") + part)->GetComponent<engine::Text>()->text();
   };
   EXPECT_EQ(caption("2_Music/1_Text"), Lang::Text(Lang::ID::LANG_OPTION_MUSIC));
   EXPECT_EQ(caption("3_Sound/1_Text"), Lang::Text(Lang::ID::LANG_OPTION_SOUND));

@@ -22,12 +22,13 @@ class PanelsFixture {
   PanelsFixture() : h(Roots()) { GlobalData::ForgetTables(); }
   ~PanelsFixture() { GlobalData::ForgetTables(); }
 
-  // Loads "Main" and runs its first frame.
+  // Loads "Main" (its tutorial seen) and runs its first frame.
   void Load() {
+    GlobalData::UserData::View_Tutorial_Main(true);
     h.LoadScene("Main");
     h.Frames(1);
-    shop = engine::GameObject::Find("Panels/0_Shop")->GetComponent<Mgr_Shop>();
-    option = engine::GameObject::Find("Panels/1_Option")->GetComponent<Mgr_Option>();
+    shop = engine::GameObject::Find("UI/0_Panels/0_Shop")->GetComponent<Mgr_Shop>();
+    option = engine::GameObject::Find("UI/0_Panels/1_Option")->GetComponent<Mgr_Option>();
     audio = Mgr_Audio::instance();
     popup = Mgr_Popup::instance();
   }

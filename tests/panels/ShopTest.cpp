@@ -283,23 +283,23 @@ TEST(ShopTest, ClosingIsInstantAndReopeningPlaysTheWholeSlideAgain) {
   EXPECT_FLOAT_EQ(f.PanelY(), f.HiddenY());
 }
 
-// The two plain buttons of the main screen: one panel at a time, a tap on an open
+// The bar's two toggles: one panel at a time (one toggle group), a tap on an open
 // panel's button closes it, the select sound only with an opening.
-TEST(ShopTest, TheMainScreensButtonsOpenOnePanelAtATime) {
+TEST(ShopTest, TheBarsTogglesOpenOnePanelAtATime) {
   ShopFixture f;
   f.Load();
   f.Quiet();
   int plays = f.Plays();
-  ASSERT_TRUE(f.h.Tap("PanelButtons/0_Shop"));
+  ASSERT_TRUE(f.h.Tap("UI/1_Buttons/1_Shop"));
   EXPECT_TRUE(f.shop->isOpened);
   EXPECT_EQ(f.Plays(), plays + 1);
   f.h.Seconds(1);
-  ASSERT_TRUE(f.h.Tap("PanelButtons/1_Option"));
+  ASSERT_TRUE(f.h.Tap("UI/1_Buttons/2_Option"));
   EXPECT_FALSE(f.shop->isOpened);
   EXPECT_TRUE(f.option->isOpened);
   f.h.Seconds(1);
   plays = f.Plays();
-  ASSERT_TRUE(f.h.Tap("PanelButtons/1_Option"));
+  ASSERT_TRUE(f.h.Tap("UI/1_Buttons/2_Option"));
   EXPECT_FALSE(f.option->isOpened);
   EXPECT_EQ(f.Plays(), plays);
 }

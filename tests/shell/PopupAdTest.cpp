@@ -2,6 +2,7 @@
 
 #include "data/GlobalData.h"
 #include "data/Util.h"
+#include "platform/RewardedVideoService.h"
 #include "shell/Mgr_Admob.h"
 #include "shell/Mgr_Popup.h"
 #include "support/Harness.h"
@@ -11,7 +12,9 @@ using Lang = GlobalData::LanguageTable;
 
 namespace {
 
+// A fresh video service each: the gateway makes its first video when an offer opens.
 struct OfferFixture {
+  OfferFixture() { RewardedVideoService::Start({}); }
   Harness h{Harness::GameAssets()};
   Mgr_Popup* popup = Mgr_Popup::instance();
   Popup_Ad* ad = popup->Ad.get();
@@ -77,6 +80,31 @@ TEST(PopupAdTest, CloseKeepsTheGoldAndStopsFollowingTheGateway) {
   EXPECT_EQ(GlobalData::UserData::Resources::Coin(), 700);
   Mgr_Admob::instance()->OnAdLoaded.Raise(true);
   EXPECT_FLOAT_EQ(f.ad->Group_Yes->alpha(), 0.5f) << "a closed offer no longer listens";
+}
+
+TEST(PopupAdTest, OpeningAnOpenOfferRefillsItAndCountsItOnce) {
+  OfferFixture f;
+  f.OpenOffline(500);
+  f.ad->Open(Popup_Ad::TYPE::AD_NPC, 0, {});
+  EXPECT_EQ(f.popup->PopupStack(), 1);
+  EXPECT_TRUE(f.yesShows(Popup_Ad::BTN_YES::NPC));
+  EXPECT_FALSE(f.yesShows(Popup_Ad::BTN_YES::IDLE));
+  EXPECT_EQ(f.ad->Msg->text(), Lang::Text(Lang::ID::LANG_ADD_GOLD));
+  f.h.Frames(1);
+  f.h.Tap("__Mgr_Popup/Popup_Ad/5_No");
+  EXPECT_EQ(f.popup->PopupStack(), 0);
+  EXPECT_FALSE(f.popup->Background->gameObject()->activeSelf());
+}
+
+TEST(PopupAdTest, TheWatchButtonTurnsUsableWhenTheVideoLoads) {
+  OfferFixture f;
+  f.OpenOffline(500);
+  ASSERT_FALSE(f.ad->Group_Yes->interactable());
+  f.h.Seconds(RewardedVideoService::Instance().options().loadSeconds + 0.1);
+  EXPECT_TRUE(Mgr_Admob::instance()->isLoaded());
+  EXPECT_TRUE(f.ad->Group_Yes->interactable());
+  EXPECT_FLOAT_EQ(f.ad->Group_Yes->alpha(), 1);
+  EXPECT_FALSE(f.shows(Popup_Ad::AD_LOADING));
 }
 
 }  // namespace

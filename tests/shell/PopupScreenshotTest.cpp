@@ -56,8 +56,8 @@ Layout WithArt(Layout l, Box art) {
   return l;
 }
 const Layout kNotice = WithArt(Untitled(kPage), {400, 580, 680, 860});
-// The offline offer; its watch button may be greyed until a video is ready, so only
-// the other caption is probed.
+// The offers (offline and the visitor's); the watch button may be greyed until a
+// video is ready, so only the other caption is probed.
 const Layout kOffer{{100, 530, 980, 1350}, {170, 910, 910, 1110}, {{560, 1150, 900, 1290}}, std::nullopt, std::nullopt};
 
 struct Shot {
@@ -73,6 +73,7 @@ std::vector<Shot> Shots() {
        [](Mgr_Popup& p) { p.yesno->OpenYesNo(Popup_Yesno::POPUPTYPE::ALL, Lang::Text(Lang::ID::LANG_BUILD_COMPLETE)); },
        kDialog},
       {"Offer", [](Mgr_Popup& p) { p.Ad->Open(Popup_Ad::TYPE::OFFLINE_IDLE, BigInteger("123456789"), {}); }, kOffer},
+      {"VisitorOffer", [](Mgr_Popup& p) { p.Ad->Open(Popup_Ad::TYPE::AD_NPC, 0, {}); }, kOffer},
       {"Notice",
        [](Mgr_Popup& p) {
          p.tutorial->Notice(Popup_Tutorial::IMAGETYPE::SMALL, Lang::Text(Lang::ID::LANG_SKILL_UNLOCK),

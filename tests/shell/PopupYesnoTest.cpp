@@ -171,7 +171,7 @@ TEST(PopupYesnoTest, PopupsLeftOpenAcrossALoadStillCountInTheBackKeysDepth) {
     if (c.dialog) f.Open();
     ++f.back->depth;  // the scene's own pause popup
     int stack = f.popup->PopupStack();
-    engine::SceneManager::LoadScene("Main");
+    engine::SceneManager::LoadScene("Title");
     f.h.Frames(2);
     EXPECT_EQ(f.back->depth, c.depth) << c.name;
     EXPECT_EQ(f.popup->PopupStack(), stack) << c.name;

@@ -39,7 +39,7 @@ TEST(FloorAddonTest, LevelUpNeedsMoreGoldThanThePriceAndWritesGoldAndLevelTogeth
     Tower t;
     GlobalData::UserData::Resources::Coin(100 + c.extra);
     int before = t.sounds();
-    t.h.Tap("Canvas/Tower/2_Floor/0_LvBoard");
+    t.h.Tap("Canvas/0_Main/Tower/3_BuildingAddons/2_Floor/0_LvBoard");
     EXPECT_EQ(TowerScene::record(2).floor_level(), c.buys ? 2 : 1) << c.name;
     EXPECT_EQ(TowerScene::coin(), c.buys ? c.extra : 100) << c.name;
     EXPECT_EQ(t.floor(2)->txt_lv->text(), c.buys ? "1" : "0") << c.name;

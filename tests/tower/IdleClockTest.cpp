@@ -169,10 +169,13 @@ TEST(IdleClockTest, TheTimeIsSavedEveryMinuteWithFocusAndAtQuit) {
   EXPECT_EQ(StoredTime(), Now().WholeSeconds());
 }
 
-TEST(IdleClockTest, TheVisitorsLastVisitDefaultsToTenMinutesAgo) {
+TEST(IdleClockTest, TheVisitorsLastVisitDefaultsToTenMinutesBeforeTheClockWasMade) {
   TowerScene t;
   Mgr_Idle* idle = Mgr_Idle::instance();
-  EXPECT_EQ(idle->AdNPCTimer(), Now().WholeSeconds().AddSeconds(-600));
+  const engine::DateTime tenMinutesBefore = Now().WholeSeconds().AddSeconds(-600);
+  EXPECT_EQ(idle->AdNPCTimer(), tenMinutesBefore);
+  t.h.Seconds(3);
+  EXPECT_EQ(idle->AdNPCTimer(), tenMinutesBefore) << "the default does not follow the clock";
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(Mgr_Idle::kAdNPCTimeKey)) << "a default is not written";
   engine::DateTime visit = engine::DateTime::FromCivil(2026, 5, 1, 12, 30, 15.5);
   idle->AdNPCTimer(visit);

@@ -31,9 +31,11 @@ TowerScene::Tables::~Tables() {
 TowerScene::TowerScene() : h(Roots()) {}
 TowerScene::~TowerScene() = default;
 
-// The title has made the long-lived managers by the time the main screen opens.
+// The title has made the long-lived managers by the time the main screen opens; the
+// main tutorial has been seen, so no page covers the tower.
 void TowerScene::Open(int built) {
   GlobalData::UserData::CurrentFloor(built);
+  GlobalData::UserData::View_Tutorial_Main(true);
   Common::MonoSingletones();
   h.LoadScene("Main");
   h.Frames(1);

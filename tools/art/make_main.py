@@ -1,12 +1,16 @@
 """Main screen: day and night skies, six floor panels with their name plate, level board and gauge, the
-construction placeholder, the ground, two characters, the visitor and the floor effects."""
+building's outer walls, the construction storey and its sign, the ground, two characters, the visitor and the
+floor effects."""
 import math
 from svg import INK, P, Defs, write, circle, ellipse, rect, path, poly, g, sparkle, star_points, rounded_poly, fmt
-from pieces import coin, kind_tile
+from pieces import coin, kind_tile, STOREY_THEMES
 from make_title import cloud, sun, flower
 
 W, H = 1080, 1920
 FW, FH = 900, 300
+
+
+SKY_H = 2880  # the main screen's scroll content: a screen and a half, so the tower has sky above it
 
 
 def sky(night):
@@ -15,32 +19,26 @@ def sky(night):
         grad = defs.linear([(0, "#1E1B3C"), (0.6, "#34315A"), (1, "#474563")])
     else:
         grad = defs.linear([(0, "#6CCBF5"), (0.6, "#B4E6F5"), (1, "#D8F0F0")])
-    body = [rect(0, 0, W, H, fill=grad)]
+    body = [rect(0, 0, W, SKY_H, fill=grad)]
     if night:
         glow = defs.radial([(0, "#FFF6C8", 0.5), (1, "#FFF6C8", 0)])
-        body += [circle(830, 260, 200, fill=glow), circle(830, 260, 84, fill="#FFF3B8", stroke=INK, sw=8),
-                 circle(800, 240, 16, fill="#EBDD9A"), circle(860, 290, 11, fill="#EBDD9A"), circle(850, 222, 8, fill="#EBDD9A")]
-        for i in range(34):
+        body += [circle(830, 420, 200, fill=glow), circle(830, 420, 84, fill="#FFF3B8", stroke=INK, sw=8),
+                 circle(800, 400, 16, fill="#EBDD9A"), circle(860, 450, 11, fill="#EBDD9A"), circle(850, 382, 8, fill="#EBDD9A")]
+        for i in range(52):
             x = (i * 367) % 1040 + 20
-            y = (i * 211) % 1300 + 40
-            if abs(x - 830) < 140 and abs(y - 260) < 140:
+            y = (i * 211) % 2300 + 40
+            if abs(x - 830) < 140 and abs(y - 420) < 140:
                 continue
             r = 8 + (i % 3) * 5
             body.append(sparkle(x, y, r, fill="#FFF6C8" if i % 2 else "#FFFFFF", stroke=INK, sw=2.5, opacity=0.9))
     else:
-        body.append(sun(840, 240, 80, defs))
-        body += [cloud(180, 300, 1.0), cloud(700, 640, 0.75, 0.95), cloud(160, 1000, 0.6, 0.9), cloud(940, 1240, 0.8, 0.9)]
-    write(f"Main/001_Background/sky_{'night' if night else 'morning'}.svg", W, H, body, defs)
+        body.append(sun(840, 420, 80, defs))
+        body += [cloud(180, 300, 1.0), cloud(720, 900, 0.75, 0.95), cloud(160, 1400, 0.6, 0.9), cloud(940, 1760, 0.8, 0.9),
+                 cloud(300, 2200, 0.7, 0.9)]
+    write(f"Main/001_Background/sky_{'night' if night else 'morning'}.svg", W, SKY_H, body, defs)
 
 
-THEMES = [  # wall, trim, awning stripe colour
-    ("#FFE3A8", P["orange"], P["red"]),
-    ("#D9ECFF", P["blue"], P["blue"]),
-    ("#E4E2FF", "#5A5FD1", P["yellow"]),
-    ("#E6F7D9", P["green_dk"], P["orange"]),
-    ("#FFE6E2", P["red_dk"], P["red"]),
-    ("#DFF6F5", "#2BB0A8", P["yellow"]),
-]
+THEMES = STOREY_THEMES
 
 # Each storey keeps its props clear of the overlays drawn on it: the name plate at the top left
 # (x 35..365, y 63..133), the level board on the right (x 640..880, y 62..233) and the gauge on
@@ -207,26 +205,111 @@ def floors():
         write(f"Main/003_Floors/floor_{i + 1}.svg", FW, FH, storey_shell(defs, *theme, props()), defs)
 
 
-def placeholder_body():
-    body = [path(f"M30,{FH-10} V70 M{FW-30},{FH-10} V70", stroke=INK, sw=16), path(f"M30,{FH-10} V70 M{FW-30},{FH-10} V70", stroke=P["wood"], sw=9)]
-    for y in (70, 180):
-        body += [rect(20, y, FW - 40, 26, r=10, fill=P["wood"], stroke=INK, sw=6)]
-    for k in range(4):
-        x = 60 + k * 205
-        seg = f"M{x},{96} L{x + 180},{180}"
-        body += [path(seg, stroke=INK, sw=14), path(seg, stroke=P["wood_dk"], sw=7)]
-    body.append(rect(20, FH - 44, FW - 40, 36, r=10, fill=P["yellow"], stroke=INK, sw=6))
-    for k in range(14):
-        x = 30 + k * 62
-        body.append(path(f"M{x},{FH-42} L{x+30},{FH-42} L{x+10},{FH-10} L{x-20},{FH-10} Z", fill=INK, opacity=0.85))
-    body += [rect(360, 200, 70, 56, r=8, fill=P["orange"], stroke=INK, sw=5), rect(440, 214, 90, 42, r=8, fill=P["blue_lt"], stroke=INK, sw=5),
-             path("M560,256 L600,196 L640,256 Z", fill=P["orange"], stroke=INK, sw=5),
-             path("M572,236 H628", stroke="#FFFFFF", sw=6)]
+# The building around the storeys: each storey's outer wall is wider than its panel, so pillars show at
+# both sides and a stone ledge between storeys; the panel (900 wide) covers the middle.
+SW = 1020                # an outer wall or the construction storey
+SIDE = (SW - FW) // 2    # how far the wall reaches past the panel on each side
+BRICK, BRICK_LINE = "#F2D4A8", "#D6AE7C"
+
+
+def wall_body(defs, trim, glass, ground_floor=False):
+    stone = defs.linear([(0, P["stone"]), (1, P["stone_dk"])], x2=1, y2=0)
+    body = [rect(0, 0, SW, FH, fill=BRICK)]
+    for row, y in enumerate(range(18, FH - 14, 30)):
+        body.append(path(f"M0,{y} H{SW}", stroke=BRICK_LINE, sw=4))
+        for x in range(30 if row % 2 else 0, SW, 60):
+            body.append(path(f"M{x},{y} V{y + 30}", stroke=BRICK_LINE, sw=4))
+    for x0 in (4, SW - 4 - 78):
+        body += [rect(x0, 14, 78, FH - 28, r=10, fill=stone, stroke=INK, sw=6),
+                 rect(x0 + 12, 26, 12, FH - 58, r=6, fill="#FFFFFF", opacity=0.35)]
+        for y in (92, 170):
+            body.append(path(f"M{x0 + 4},{y} H{x0 + 74}", stroke=P["stone_dk"], sw=4))
+        body += [rect(x0 - 6, 2, 90, 26, r=9, fill=trim, stroke=INK, sw=6),
+                 rect(x0 + 2, 7, 74, 7, r=3.5, fill="#FFFFFF", opacity=0.4)]
+        # A wall lantern on each pillar, lit in the storey's colour.
+        cx = x0 + 39
+        body += [path(f"M{cx},{112} V{126}", stroke=INK, sw=5),
+                 rect(cx - 17, 126, 34, 44, r=10, fill=glass, stroke=INK, sw=5),
+                 rect(cx - 9, 134, 7, 26, r=3.5, fill="#FFFFFF", opacity=0.6),
+                 rect(cx - 21, 166, 42, 10, r=5, fill=INK)]
+    ledge = FH - 22
+    body += [rect(-6, ledge, SW + 12, 22, r=6, fill=stone, stroke=INK, sw=6),
+             rect(8, ledge + 4, SW - 16, 5, r=2.5, fill="#FFFFFF", opacity=0.4)]
+    if ground_floor:
+        # The ground floor stands on a plinth of big stones.
+        for k, x in enumerate(range(-10, SW, 92)):
+            body.append(rect(x, ledge - 2, 88, 26, r=8, fill=P["stone_dk"] if k % 2 else P["stone"], stroke=INK, sw=5))
+    return body
+
+
+def walls():
+    for i, (wall, trim, stripe) in enumerate(THEMES):
+        defs = Defs()
+        write(f"Main/003_Floors/storey_{i + 1}.svg", SW, FH, wall_body(defs, trim, stripe, ground_floor=i == 0), defs)
+
+
+SIGN_W, SIGN_H = 440, 180    # the construction sign, the request button
+SIGN_POSTS = (SW / 2 - 110, SW / 2 + 110)
+
+
+def placeholder_body(w=SW):
+    """Scaffolding round an empty storey, with the posts of the construction sign in its middle."""
+    def beam(seg, width=16):
+        return [path(seg, stroke=INK, sw=width), path(seg, stroke=P["wood"], sw=width - 7)]
+    body = []
+    for x in (30, w - 30, w * 0.33, w * 0.67):
+        body += beam(f"M{fmt(float(x))},{FH - 10} V44")
+    for y in (60, 176):
+        body.append(rect(14, y, w - 28, 26, r=10, fill=P["wood"], stroke=INK, sw=6))
+        body.append(rect(24, y + 5, w - 48, 6, r=3, fill="#FFFFFF", opacity=0.3))
+    for k in range(3):
+        x0 = 40 + k * (w - 80) / 3
+        body += beam(f"M{fmt(float(x0 + 16))},86 L{fmt(float(x0 + (w - 80) / 3 - 16))},176", 12)
+    body.append(rect(14, FH - 46, w - 28, 38, r=10, fill=P["yellow"], stroke=INK, sw=6))
+    for k in range(int(w // 62) + 1):
+        x = 24 + k * 62
+        body.append(path(f"M{x},{FH-44} L{x+30},{FH-44} L{x+10},{FH-10} L{x-20},{FH-10} Z", fill=INK, opacity=0.85))
+    # Bricks and a bucket on the left, a hook with a crate on the right, clear of the sign.
+    for row, n in enumerate((4, 3, 2)):
+        for k in range(n):
+            body.append(rect(70 + row * 22 + k * 46, FH - 90 - row * 26, 44, 24, r=5, fill="#D9795B", stroke=INK, sw=4))
+    body += [path(f"M236,{FH - 48} L244,{FH - 104} H292 L300,{FH - 48} Z", fill=P["blue_lt"], stroke=INK, sw=5),
+             path(f"M240,{FH - 104} Q268,{FH - 138} 296,{FH - 104}", stroke=INK, sw=4)]
+    hx = w - 150
+    body += [path(f"M{hx},0 V96", stroke=INK, sw=5), path(f"M{hx - 12},96 Q{hx},124 {hx + 12},106", stroke=INK, sw=6),
+             rect(hx - 46, 118, 92, 64, r=8, fill=P["orange"], stroke=INK, sw=5),
+             path(f"M{hx - 46},138 H{hx + 46} M{hx - 46},162 H{hx + 46}", stroke=P["orange_dk"], sw=4)]
+    if w == SW:
+        for x in SIGN_POSTS:
+            body += beam(f"M{fmt(float(x))},{FH - 12} V150", 18)
     return body
 
 
 def placeholder():
-    write("Main/003_Floors/floor_placeholder.svg", FW, FH, placeholder_body())
+    write("Main/003_Floors/floor_placeholder.svg", SW, FH, placeholder_body())
+
+
+def sign(pressed):
+    """The construction sign that builds the storey: a hammer on its left, the price (a text label) on its cream face."""
+    defs = Defs()
+    drop = 8 if pressed else 0
+    w, h = SIGN_W, SIGN_H
+    face = defs.linear([(0, P["cream"]), (1, "#F3E2BD")])
+    body = [rect(6, 18, w - 12, h - 24, r=30, fill=INK)] if not pressed else []
+    body += [rect(6, 6 + drop, w - 12, h - 24, r=30, fill=P["yellow"], stroke=INK, sw=7)]
+    # Hazard stripes round the rim.
+    for k in range(9):
+        x = 30 + k * 46
+        body.append(path(f"M{x},{10 + drop} L{x + 20},{10 + drop} L{x - 4},{34 + drop} L{x - 24},{34 + drop} Z", fill=INK, opacity=0.85))
+        body.append(path(f"M{x},{h - 42 + drop} L{x + 20},{h - 42 + drop} L{x - 4},{h - 20 + drop} L{x - 24},{h - 20 + drop} Z",
+                         fill=INK, opacity=0.85))
+    body += [rect(20, 38 + drop, w - 40, h - 84, r=18, fill=face, stroke=INK, sw=5),
+             rect(34, 44 + drop, w - 68, 8, r=4, fill="#FFFFFF", opacity=0.7)]
+    hammer = [rect(42, 36, 12, 50, r=5, fill=P["wood"], stroke=INK, sw=5), rect(20, 14, 56, 26, r=8, fill="#C9D6E6", stroke=INK, sw=6)]
+    body.append(g(hammer, transform=f"translate(34,{34 + drop}) scale(0.95) rotate(-30 48 48)"))
+    body.append(circle(150, 86 + drop, 22, fill=P["yellow"], stroke=INK, sw=4))
+    body.append(path(f"M141,{86 + drop} H159 M150,{77 + drop} V95", stroke=INK, sw=5))
+    write(f"Main/003_Floors/build_sign_{'pressed' if pressed else 'normal'}.svg", w, h, body, defs)
 
 
 def ground_body(defs, gw=1080, gh=420):
@@ -288,12 +371,11 @@ def leg(x, top, swing):
 
 
 def visitor_frame(i, swing_l, swing_r, bob):
+    """The visitor faces left, the way it first walks; it turns round to walk back."""
     skin = "#F2C199"
     body = [ellipse(100, 308, 60, 10, fill=INK, opacity=0.2), leg(84, 238, swing_l), leg(116, 238, swing_r)]
     up = [rect(58, 160, 84, 92, r=26, fill=P["orange"], stroke=INK, sw=6),
           path("M60,196 H140", stroke=P["orange_dk"], sw=6),
-          rect(120, 176, 62, 46, r=10, fill=P["purple"], stroke=INK, sw=6),
-          path("M144,188 L162,199 L144,210 Z", fill="#FFFFFF", stroke=INK, sw=3),
           rect(34, 170, 24, 66, r=12, fill=skin, stroke=INK, sw=6),
           circle(100, 104, 60, fill=skin, stroke=INK, sw=6),
           path("M36,92 Q40,30 100,30 Q160,30 164,92 Z", fill=P["red"], stroke=INK, sw=6),
@@ -305,19 +387,28 @@ def visitor_frame(i, swing_l, swing_r, bob):
           path("M78,134 Q86,128 94,134 M106,134 Q114,128 122,134", stroke="#8A4B2A", sw=5),
           ellipse(62, 136, 10, 6, fill=P["pink"], opacity=0.6), ellipse(140, 136, 10, 6, fill=P["pink"], opacity=0.6)]
     body.append(g(up, transform=f"translate(0,{bob})"))
-    write(f"Main/005_Characters/npc_ad_{i:02d}.svg", 200, 320, body)
+    # The screen it carries shows a coin, which reads the same when it turns round.
+    screen = [rect(18, 176, 62, 46, r=10, fill=P["purple"], stroke=INK, sw=6), coin(49, 199, 14, ow=3)]
+    write(f"Main/005_Characters/npc_ad_{i:02d}.svg", 200, 320,
+          [g(body, transform="translate(200,0) scale(-1,1)"), g(screen, transform=f"translate(0,{bob})")])
 
 
 def visitor():
     for i, (l, r, bob) in enumerate(WALK):
         visitor_frame(i, l, r, bob)
-    tail = "M60,118 L44,138 L86,118"
+    # The bubble turns with the visitor; what it offers is drawn on its own, so the play mark never points back.
+    tail = "M92,118 L84,138 L118,118"
     body = [rect(6, 8, 188, 112, r=40, fill=INK), path(tail, fill="#FFFFFF", stroke=INK, sw=6),
-            rect(6, 4, 188, 112, r=40, fill="#FFFFFF", stroke=INK, sw=6), path("M62,114 H86", stroke="#FFFFFF", sw=8),
-            rect(62, 30, 76, 58, r=12, fill=P["purple"], stroke=INK, sw=5),
-            path("M90,44 L114,59 L90,74 Z", fill="#FFFFFF", stroke=INK, sw=4),
-            coin(150, 80, 16, ow=3.5)]
+            rect(6, 4, 188, 112, r=40, fill="#FFFFFF", stroke=INK, sw=6), path("M94,114 H118", stroke="#FFFFFF", sw=8)]
     write("Main/005_Characters/npc_ad_bubble.svg", 200, 140, body)
+    for i, (squeeze, lift) in enumerate([(1.0, 0), (0.45, -4)]):
+        offer = [rect(22, 18, 86, 64, r=13, fill=P["purple"], stroke=INK, sw=5),
+                 path("M54,34 L80,50 L54,66 Z", fill="#FFFFFF", stroke=INK, sw=4),
+                 path("M44,86 H86", stroke=INK, sw=5),
+                 coin(136, 56 + lift, 22, squeeze=squeeze, ow=4)]
+        if i == 1:
+            offer.append(sparkle(160, 24, 9, fill=P["yellow_lt"], stroke=INK, sw=2.5))
+        write(f"Main/005_Characters/npc_ad_offer_{i:02d}.svg", 180, 104, offer)
 
 
 def nameboard():
@@ -417,6 +508,9 @@ def make():
     lvup_mark()
     floor_gauge()
     placeholder()
+    walls()
+    sign(False)
+    sign(True)
     ground()
     character(False)
     character(True)

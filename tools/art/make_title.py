@@ -84,10 +84,12 @@ def title_art():
     write("Title/title_logo.svg", tw, th, body)
 
 
-def touch_banner():
+def touch_banner(name, top, bottom):
+    """The touch-to-play plaque. The lit one blinks over the unlit one drawn with the same lines,
+    so the blink changes the face's colour and never shows the hills through it."""
     bw, bh = 700, 150
     defs = Defs()
-    face = defs.linear([(0, "#FFFFFF"), (1, "#FFE9B8")])
+    face = defs.linear([(0, top), (1, bottom)])
     body = []
     for side in (-1, 1):
         x = bw / 2 + side * 300
@@ -98,10 +100,11 @@ def touch_banner():
     body.append(rect(80, 22, bw - 160, 14, r=7, fill="#FFFFFF", opacity=0.8))
     body.append(sparkle(98, 68, 16, fill=P["yellow"], stroke=INK, sw=4))
     body.append(sparkle(bw - 98, 68, 16, fill=P["yellow"], stroke=INK, sw=4))
-    write("Title/title_touch_back.svg", bw, bh, body, defs)
+    write(f"Title/{name}.svg", bw, bh, body, defs)
 
 
 def make():
     backdrop()
     title_art()
-    touch_banner()
+    touch_banner("title_touch_back", "#FFFFFF", "#FFE9B8")
+    touch_banner("title_touch_base", "#FFD98A", "#FFB84D")

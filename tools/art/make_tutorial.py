@@ -7,7 +7,8 @@ from svg import INK, P, Defs, write, el, circle, ellipse, rect, path, poly, g, s
 from pieces import coin, kind_tile
 from make_title import cloud, sun
 from make_game import screen_body, cell_centre, CELL_W, CELL_H, COIN_PILL, COMBO_BURST, TALLY_TRAY, TIMER_BAR
-from make_main import storey_shell, THEMES, PROPS, placeholder_body, ground_body, character_body, FW, FH
+import make_main
+from make_main import storey_shell, THEMES, PROPS, ground_body, character_body, FW, FH
 
 PW, PH = 800, 600  # every picture; the popup shows it at this size
 CORNER = 40
@@ -90,10 +91,6 @@ def storey(i, x, y, s, defs):
     return g(storey_shell(defs, *THEMES[i], PROPS[i]()), transform=f"translate({fmt(x)},{fmt(y)}) scale({fmt(s)})")
 
 
-def scaffold(x, y, s):
-    return g(placeholder_body(), transform=f"translate({fmt(x)},{fmt(y)}) scale({fmt(s)})")
-
-
 def day_sky(defs, sun_at=(690, 90)):
     grad = defs.linear([(0, "#6CCBF5"), (0.7, "#B4E6F5"), (1, "#D8F0F0")])
     return [rect(0, 0, PW, PH, fill=grad), sun(sun_at[0], sun_at[1], 44, defs), cloud(110, 110, 0.55), cloud(600, 250, 0.4, 0.95)]
@@ -151,16 +148,14 @@ def icon_button(x, y, w, colour, icon):
 
 # ---------------------------------------------------------------- the pictures
 
-def tower_scene(defs, floors, top_scaffold=False, s=0.42):
-    """The main screen's tower: `floors` storeys from the exchange up, optionally the scaffold on top."""
+def tower_scene(defs, floors, s=0.42):
+    """The main screen's tower: `floors` storeys from the exchange up."""
     fw, fh = FW * s, FH * s
     x = (PW - fw) / 2
     base = 526
     body = []
     for i in range(floors):
         body.append(storey(i, x, base - (i + 1) * fh, s, defs))
-    if top_scaffold:
-        body.append(scaffold(x, base - (floors + 1) * fh, s))
     return body, x, fw, fh, base
 
 
@@ -228,45 +223,117 @@ def main_004():
     card("Tutorial_Main_004", body, defs)
 
 
+# The building pages are crops of the main screen as the game lays it out: the pictures make_main draws,
+# placed where "Main" places them (1080 x 1920, y down). Text labels are drawn as light bars.
+class MainScreen:
+    """make_main's pictures, captured instead of written, to be placed as the scene places them."""
+
+    def __init__(self):
+        self.pieces = {}
+        real = make_main.write
+        make_main.write = lambda rel, w, h, body, defs=None: self.pieces.__setitem__(
+            rel.rsplit(".", 1)[0], (w, h, body, defs.items if defs else []))
+        try:
+            make_main.make()
+        finally:
+            make_main.write = real
+        self.placed = 0
+
+    def place(self, defs, name, x, y, w=None, h=None):
+        """The picture `name` with its top left at (x, y), drawn w x h (its own size by default)."""
+        pw, ph, body, items = self.pieces[name]
+        self.placed += 1
+        tag = f"m{self.placed}"
+        defs.items += [i.replace('id="g', f'id="{tag}g') for i in items]
+        body = [b.replace("url(#g", f"url(#{tag}g") for b in body]
+        return g(body, transform=f"translate({fmt(float(x))},{fmt(float(y))}) scale({fmt((w or pw) / pw)},{fmt((h or ph) / ph)})")
+
+
+SCREEN = None
+FLOOR_BOTTOM = 1800  # the tower column stands 120 px above the screen's bottom
+
+
+def storey_top(n):
+    return FLOOR_BOTTOM - FH * n
+
+
+def label(cx, cy, w, h=None, colour="#FFFFFF"):
+    """Where the game draws a text label: a light bar of its width."""
+    h = h or w * 0.2
+    return rect(cx - w / 2, cy - h / 2, w, h, r=h / 2, fill=colour, opacity=0.85)
+
+
+def main_screen(defs, built, gauges=(0.6, 0.3, 0.8, 0.45, 0.7, 0.2), character="female"):
+    """The main screen with `built` floors, the construction storey above them and the character on the ground."""
+    global SCREEN
+    SCREEN = SCREEN or MainScreen()
+    place = SCREEN.place
+    body = [place(defs, "Main/001_Background/sky_morning", 0, 0)]
+    for n in range(1, built + 1):
+        body.append(place(defs, f"Main/003_Floors/storey_{n}", 30, storey_top(n)))
+    if built < 6:
+        top = storey_top(built + 1)
+        body += [place(defs, "Main/003_Floors/floor_placeholder", 30, top),
+                 place(defs, "Main/003_Floors/build_sign_normal", 320, top + FH / 2 - 34 - 90),
+                 label(616, top + FH / 2 - 40, 150, 30, colour=INK)]
+    body.append(place(defs, "Main/004_Ground/ground", 0, 1775))
+    for n in range(1, built + 1):
+        top = storey_top(n)
+        cy = top + FH / 2
+        body += [place(defs, f"Main/003_Floors/floor_{n}", 90, top),
+                 place(defs, "Main/003_Floors/nameboard", 125, cy - 52 - 35), label(290, cy - 50, 190, 26, P["cream"]),
+                 place(defs, "Main/003_Floors/gauge_back", 150, cy + 114 - 24),
+                 place(defs, "Main/003_Floors/gauge_fill", 150, cy + 114 - 24, 400 * max(0.12, gauges[n - 1]), 48),
+                 coin(126, cy + 114, 28, ow=4)]
+        if n > 1:
+            body += [place(defs, "Main/003_Floors/lvboard", 730, cy + 8 - 75), label(868, cy - 22, 60, 34, INK),
+                     label(872, cy + 44, 110, 26, INK), coin(808, cy + 44, 17, ow=3),
+                     place(defs, "Main/003_Floors/lvup_mark", 912, cy - 88)]
+    body.append(place(defs, f"Main/005_Characters/{character}", 890, 1906 - 256, 160, 256))
+    return body
+
+
+def screen_crop(defs, body, left, top, scale):
+    """The part of the screen from (left, top) at `scale`, and a function that maps screen points into it."""
+    view = g(body, transform=f"scale({fmt(scale)}) translate({fmt(float(-left))},{fmt(float(-top))})")
+    return view, lambda x, y: ((x - left) * scale, (y - top) * scale)
+
+
 def building_000():
+    # The construction storey above a tower of two: tap its sign.
     defs = Defs()
-    body = day_sky(defs) + [grass(defs)]
-    tower, x, fw, fh, base = tower_scene(defs, 2, top_scaffold=True)
-    body += tower
-    top = base - 3 * fh
-    body += [highlight(x - 8, top - 8, fw + 16, fh + 16, r=26), tap_ring(x + fw / 2 + 40, top + fh / 2, 40),
-             hand(x + fw / 2 + 56, top + fh / 2 + 16, s=0.72, rot=-24)]
+    view, at = screen_crop(defs, main_screen(defs, 2), 6, 760, 0.74)
+    sx, sy = at(540, storey_top(3) + FH / 2 - 34)
+    w, h = 440 * 0.74, 180 * 0.74
+    body = [view, highlight(sx - w / 2 - 12, sy - h / 2 - 12, w + 24, h + 24, r=34),
+            tap_ring(sx - 40, sy + 6, 36), hand(sx - 28, sy + 22, s=0.72, rot=-24)]
     card("Tutorial_Building_000", body, defs)
 
 
 def building_001():
+    # Close to the sign: the amount on it is what the floor costs.
     defs = Defs()
-    body = day_sky(defs, sun_at=(720, 60)) + [grass(defs, top=560)]
-    s = 0.66
-    x, y = (PW - FW * s) / 2, 300
-    body.append(scaffold(x, y, s))
-    # The sign on the scaffold carries the price: a coin and the amount.
-    body += [path("M330,300 V250 M470,300 V250", stroke=INK, sw=8), counter(220, 190, 360, digits=5),
-             highlight(206, 176, 388, 92, r=40)]
+    view, at = screen_crop(defs, main_screen(defs, 2), 210, storey_top(3) - 20, 1.5)
+    px, py = at(616, storey_top(3) + FH / 2 - 40)
+    body = [view, highlight(px - 140, py - 56, 280, 112, r=40)]
     for k in range(3):
-        body.append(coin(110, 520 - k * 22, 30, squeeze=0.3, ow=4))
-    body += [coin(112, 440, 30, ow=4), sparkle(660, 150, 16, fill=P["yellow_lt"], stroke=INK, sw=3)]
+        body.append(coin(110, 540 - k * 22, 30, squeeze=0.3, ow=4))
+    body += [coin(112, 462, 30, ow=4), arrow(170, 470, px - 160, py + 30, P["yellow"], w=22),
+             sparkle(px + 160, py - 70, 16, fill=P["yellow_lt"], stroke=INK, sw=3)]
     card("Tutorial_Building_001", body, defs)
 
 
 def building_002():
+    # The exchange on floor 1 under a taller tower: a block there pays more for every floor built.
     defs = Defs()
-    body = day_sky(defs) + [grass(defs)]
-    tower, x, fw, fh, base = tower_scene(defs, 4, s=0.36)
-    body += [g(tower, transform="translate(90,0)")]
-    x += 90
-    top = base - 4 * fh
-    body += [sparkle(x - 10, top + 10, 16, fill=P["yellow_lt"], stroke=INK, sw=3),
-             sparkle(x + fw + 10, top + 40, 13, fill="#FFFFFF", stroke=INK, sw=3)]
-    # Floor 1 pays more for each block as the tower grows.
-    body += [kind_tile("D", 90, 330, 80, ow=4.5, mood="happy"), arrow(90, 384, 90, 440, P["blue_lt"], w=20),
-             coin(72, 490, 30, ow=4), coin(120, 500, 26, squeeze=0.5, ow=4),
-             arrow(200, 480, 200, 380, P["green"], w=24)]
+    view, at = screen_crop(defs, main_screen(defs, 3), 6, 1108, 0.74)
+    fx, fy = at(540, storey_top(1) + FH / 2)
+    body = [view, highlight(fx - 900 * 0.37 - 8, fy - 300 * 0.37 - 8, 900 * 0.74 + 16, 300 * 0.74 + 16, r=30)]
+    tx, ty = at(540, storey_top(3) + 40)
+    body += [sparkle(tx - 200, ty, 18, fill=P["yellow_lt"], stroke=INK, sw=3), sparkle(tx + 210, ty + 20, 14, fill="#FFFFFF", stroke=INK, sw=3),
+             kind_tile("D", 96, fy - 140, 76, ow=4.5, mood="happy"), arrow(150, fy - 140, 250, fy - 140, P["blue_lt"], w=20),
+             coin(300, fy - 146, 30, ow=4), coin(350, fy - 160, 26, squeeze=0.5, ow=4), coin(392, fy - 140, 28, ow=4),
+             arrow(460, fy - 110, 460, fy - 200, P["green"], w=22)]
     card("Tutorial_Building_002", body, defs)
 
 

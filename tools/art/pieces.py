@@ -2,47 +2,70 @@
 import math
 from svg import (INK, P, circle, ellipse, rect, path, poly, rounded_poly, star_points, sparkle, g, fmt)
 
-STOREY_COLOURS = [P["red"], P["blue"], P["yellow"], P["green"], P["purple"], P["orange"]]
 
 
-def tower(cx, base, s=1.0, storeys=3, ow=6, squash=1.0, roof=True, flag=True, face=True):
-    """A cheerful tower standing on `base`, centred on `cx`; `s` scales it, `squash` presses it down."""
+# The storeys of the tower, floor 1 first: wall, trim and awning stripe colour. The main screen's
+# floors and every small picture of the tower (logo, icon, title, prologue) share them, so the
+# game shows one building wherever it appears.
+STOREY_THEMES = [
+    ("#FFE3A8", P["orange"], P["red"]),
+    ("#D9ECFF", P["blue"], P["blue"]),
+    ("#E4E2FF", "#5A5FD1", P["yellow"]),
+    ("#E6F7D9", P["green_dk"], P["orange"]),
+    ("#FFE6E2", P["red_dk"], P["red"]),
+    ("#DFF6F5", "#2BB0A8", P["yellow"]),
+]
+
+
+def awning(x, y, w, n, stripe, ow, depth):
+    """A row of `n` scallops hanging from `y`, alternately `stripe` and white."""
+    sw = w / n
     parts = []
-    h = 86 * s * squash
+    for k in range(n):
+        x0 = x + k * sw
+        col = stripe if k % 2 == 0 else "#FFFFFF"
+        parts.append(path(f"M{fmt(x0)},{fmt(y)} H{fmt(x0 + sw)} V{fmt(y + depth * 0.4)} "
+                          f"A{fmt(sw / 2)},{fmt(depth * 0.6)} 0 0 1 {fmt(x0)},{fmt(y + depth * 0.4)} Z",
+                          fill=col, stroke=INK, sw=ow * 0.6))
+    return parts
+
+
+def storey(cx, bottom, w, h, floor, ow):
+    """One storey as the main screen draws it, small: wall, window or door, wooden floor strip,
+    coloured trim and striped awning."""
+    wall, trim, stripe = STOREY_THEMES[floor % len(STOREY_THEMES)]
+    x, top = cx - w / 2, bottom - h
+    parts = [rect(x, top + h * 0.12, w, h * 0.88, r=h * 0.12, fill=wall, stroke=INK, sw=ow)]
+    if floor == 0:
+        dw, dh = w * 0.2, h * 0.5
+        parts.append(path(f"M{fmt(cx - dw/2)},{fmt(bottom - h*0.16)} V{fmt(bottom - h*0.16 - dh + dw/2)} "
+                          f"A{fmt(dw/2)},{fmt(dw/2)} 0 0 1 {fmt(cx + dw/2)},{fmt(bottom - h*0.16 - dh + dw/2)} "
+                          f"V{fmt(bottom - h*0.16)} Z", fill=P["wood"], stroke=INK, sw=ow * 0.7))
+    for side in ((-1, 1) if floor == 0 else (-1, 0, 1)):
+        ww = w * 0.17
+        wx = cx + side * w * (0.32 if floor == 0 else 0.3) - ww / 2
+        parts.append(rect(wx, top + h * 0.42, ww, h * 0.3, r=ww * 0.25, fill=P["cream"], stroke=INK, sw=ow * 0.6))
+    parts.append(rect(x + ow * 0.5, bottom - h * 0.18, w - ow, h * 0.16, r=h * 0.06, fill=P["wood"], stroke=INK, sw=ow * 0.7))
+    parts.append(rect(x - w * 0.02, top, w * 1.04, h * 0.16, r=h * 0.08, fill=trim, stroke=INK, sw=ow * 0.8))
+    parts += awning(x + w * 0.02, top + h * 0.15, w * 0.96, 8, stripe, ow, h * 0.2)
+    return parts
+
+
+def tower(cx, base, s=1.0, storeys=3, ow=6, squash=1.0, flag=True):
+    """The game's tower standing on `base`, centred on `cx`: the main screen's storeys in small,
+    floor 1 at the bottom, a flag on the top trim; `s` scales it, `squash` presses it down."""
+    parts = []
+    w, h = 200 * s, 86 * s * squash
     y = base
     for i in range(storeys):
-        w = (200 - i * 16) * s
-        top = y - h
-        col = STOREY_COLOURS[i % len(STOREY_COLOURS)]
-        parts.append(rect(cx - w / 2, top, w, h, r=18 * s, fill=col, stroke=INK, sw=ow))
-        parts.append(rect(cx - w / 2 + 10 * s, top + 8 * s * squash, w - 20 * s, 10 * s * squash, r=5 * s,
-                          fill="#FFFFFF", opacity=0.35))
-        if i == 0:
-            dw, dh = 48 * s, 56 * s * squash
-            parts.append(path(f"M{fmt(cx - dw/2)},{fmt(y)} V{fmt(y - dh + dw/2)} A{fmt(dw/2)},{fmt(dw/2)} 0 0 1 {fmt(cx + dw/2)},{fmt(y - dh + dw/2)} V{fmt(y)} Z",
-                              fill=P["wood"], stroke=INK, sw=ow * 0.8))
-            for side in (-1, 1):
-                parts.append(rect(cx + side * 62 * s - 15 * s, top + 26 * s * squash, 30 * s, 32 * s * squash, r=8 * s,
-                                  fill=P["cream"], stroke=INK, sw=ow * 0.7))
-        else:
-            for side in (-1, 1):
-                parts.append(rect(cx + side * 40 * s - 16 * s, top + 26 * s * squash, 32 * s, 36 * s * squash, r=10 * s,
-                                  fill=P["cream"], stroke=INK, sw=ow * 0.7))
-            if face and i == storeys - 1:
-                parts.append(path(f"M{fmt(cx - 12*s)},{fmt(top + 58*s*squash)} Q{fmt(cx)},{fmt(top + 70*s*squash)} {fmt(cx + 12*s)},{fmt(top + 58*s*squash)}",
-                                  stroke=INK, sw=ow * 0.8))
-        y = top + 4 * s
-    if roof:
-        w = (200 - storeys * 16 + 24) * s
-        apex = y - 110 * s * squash
-        pts = [(cx - w / 2, y + 2 * s), (cx, apex), (cx + w / 2, y + 2 * s)]
-        parts.append(path(rounded_poly(pts, 14 * s), fill=P["purple"], stroke=INK, sw=ow))
-        parts.append(path(f"M{fmt(cx - w/2 + 30*s)},{fmt(y - 10*s)} L{fmt(cx - 8*s)},{fmt(apex + 30*s*squash)}",
-                          stroke="#FFFFFF", sw=8 * s, opacity=0.4))
-        if flag:
-            parts.append(path(f"M{fmt(cx)},{fmt(apex + 6*s)} V{fmt(apex - 60*s)}", stroke=INK, sw=ow))
-            parts.append(path(f"M{fmt(cx)},{fmt(apex - 60*s)} L{fmt(cx + 46*s)},{fmt(apex - 46*s)} L{fmt(cx)},{fmt(apex - 30*s)} Z",
-                              fill=P["green"], stroke=INK, sw=ow * 0.8))
+        parts += storey(cx, y, w, h, i, ow)
+        y -= h * 0.9
+    top = y + h * 0.9 - h
+    if flag:
+        pole = top - 70 * s * squash
+        parts.append(path(f"M{fmt(cx)},{fmt(top + 2)} V{fmt(pole)}", stroke=INK, sw=ow))
+        parts.append(path(f"M{fmt(cx)},{fmt(pole)} L{fmt(cx + 50*s)},{fmt(pole + 15*s*squash)} "
+                          f"L{fmt(cx)},{fmt(pole + 32*s*squash)} Z", fill=P["red"], stroke=INK, sw=ow * 0.8))
     return g(parts)
 
 

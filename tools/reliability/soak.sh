@@ -35,12 +35,12 @@ enter_main() {
 }
 
 idle_script() {
-  printf 'record set View_Prologue int 1\nrecord set Player_CurrentFloor int 3\n'
+  printf 'record set View_Prologue int 1\nrecord set View_Tutorial_Main int 1\nrecord set Player_CurrentFloor int 3\n'
   printf 'record set Coin string 1000000\n'
   enter_main
   for day in $(seq 1 "$count"); do
     printf '# day %d\nlet before record Coin\nwait 60\nexpect record Coin > $before\n' "$day"
-    printf 'tap Canvas/Tower/2_Floor/0_LvBoard\nfocus off\nclock +28800\nfocus on\nwait 2\n'
+    printf 'tap Canvas/0_Main/Tower/3_BuildingAddons/2_Floor/0_LvBoard\nfocus off\nclock +28800\nfocus on\nwait 2\n'
     if [ $((day % 4)) -eq 2 ]; then printf 'clock -3600\nwait 5\n'; fi
     if [ $((day % 3)) -eq 0 ]; then
       printf 'restart +43200\n'
@@ -56,7 +56,7 @@ puzzle_script() {
   printf 'record set View_Prologue int 1\nrecord set View_Tutorial_Main int 1\n'
   printf 'record set View_Tutorial_Game int 1\n'
   enter_main
-  printf 'tap GameButton/Button\n'
+  printf 'tap UI/1_Buttons/0_Game\n'
   for n in $(seq 1 "$count"); do
     printf '# game %d\nwait 0.5\nexpect scene MainGame\nlet before record Coin\nwait 4.9\n' "$n"
     printf 'expect puzzle-state PLAY\n'

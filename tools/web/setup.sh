@@ -16,8 +16,9 @@ sudo_cmd=()
 export DEBIAN_FRONTEND=noninteractive
 
 # --- Debian packages -------------------------------------------------------------------------
-# dpkg-dev unpacks source packages; tcl generates SQLite's amalgamation.
-packages=(emscripten chromium fonttools fonts-wqy-microhei dpkg-dev tcl xz-utils ninja-build cmake pkg-config)
+# dpkg-dev unpacks source packages; tcl generates SQLite's amalgamation; vorbis-tools encodes the
+# music for the browser.
+packages=(emscripten chromium fonttools vorbis-tools fonts-noto-cjk dpkg-dev tcl xz-utils ninja-build cmake pkg-config)
 command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do

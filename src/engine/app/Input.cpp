@@ -17,6 +17,8 @@ Input& Input::Current() {
 }
 
 bool Input::backKeyDown() { return Current().backKeyDown_; }
+void Input::UseBackKey() { Current().backKeyUsed_ = Current().backKeyDown_; }
+bool Input::backKeyUsed() { return Current().backKeyUsed_; }
 int Input::touchCount() { return static_cast<int>(Current().touches_.size()); }
 Touch Input::GetTouch(int index) { return Current().touches_.at(index); }
 const std::vector<Touch>& Input::touches() { return Current().touches_; }
@@ -24,6 +26,7 @@ const std::vector<InputEvent>& Input::pointerEvents() { return Current().pointer
 
 void Input::BeginFrame(const std::vector<InputEvent>& events) {
   backKeyDown_ = false;
+  backKeyUsed_ = false;
   pointerEvents_.clear();
   // Ended touches are gone; the others stand still unless an event moves them.
   touches_.erase(

@@ -10,6 +10,9 @@ namespace engine {
 class Input {
  public:
   static bool backKeyDown();  // the back key (Escape) went down in this frame
+  // Marks this frame's back key as handled, so that no one else acts on it.
+  static void UseBackKey();
+  static bool backKeyUsed();
   static int touchCount();
   static Touch GetTouch(int index);
   static const std::vector<Touch>& touches();
@@ -23,6 +26,7 @@ class Input {
 
  private:
   bool backKeyDown_ = false;
+  bool backKeyUsed_ = false;
   std::vector<Touch> touches_;
   std::vector<InputEvent> pointerEvents_;
   std::vector<int> endNextFrame_;

@@ -19,7 +19,16 @@ ScenarioContext::~ScenarioContext() {
 HeadlessBackend& ScenarioContext::backend() { return static_cast<HeadlessBackend&>(app_->backend()); }
 
 void ScenarioContext::RunFrames(int frames) {
+  if (!commandRanFrames_ && frames > 0) {
+    commandRanFrames_ = true;
+    lastFramesBegan_ = commandBegan_;
+  }
   for (int i = 0; i < frames && !app_->quitRequested(); ++i) app_->RunFrame();
+}
+
+void ScenarioContext::BeginCommand() {
+  commandBegan_ = backend().Now();
+  commandRanFrames_ = false;
 }
 
 void ScenarioContext::RunSeconds(double seconds) { RunFrames(FramesFor(seconds)); }
@@ -48,6 +57,8 @@ void ScenarioContext::Restart(double seconds) {
   app_->Shutdown();
   app_.reset();
   app_ = start_(wall);
+  // A fresh run starts its clock again.
+  commandBegan_ = lastFramesBegan_ = 0;
 }
 
 GameObject* ScenarioContext::Object(const std::string& path) {

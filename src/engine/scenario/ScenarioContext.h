@@ -56,6 +56,12 @@ class ScenarioContext {
 
   std::map<std::string, std::string>& variables() { return variables_; }
 
+  // The simulated time at which the last command that ran frames began: what a
+  // script line means by "just now" (a tap's sound plays inside the tap's frames).
+  double lastFramesBegan() const { return lastFramesBegan_; }
+  // The driver marks the start of each command.
+  void BeginCommand();
+
  private:
   Start start_;
   std::ostream& out_;
@@ -63,6 +69,8 @@ class ScenarioContext {
   std::map<std::string, std::string> variables_;
   int failures_ = 0;
   int line_ = 0;
+  double commandBegan_ = 0, lastFramesBegan_ = 0;
+  bool commandRanFrames_ = false;
 };
 
 }  // namespace engine

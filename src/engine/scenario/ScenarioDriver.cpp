@@ -79,6 +79,7 @@ int ScenarioDriver::RunText(const std::string& script, ScenarioContext::Start st
       return 2;
     }
     try {
+      ctx.BeginCommand();
       it->second.command(ctx, args);
     } catch (const ScenarioUsageError&) {
       out << "script error: line " << line.number << ": usage: " << it->second.usage << "\n";

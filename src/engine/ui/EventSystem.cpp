@@ -181,8 +181,7 @@ void EventSystem::Process(const std::vector<InputEvent>& events) {
     if (e.type == InputEvent::Type::PointerMove) Move(e);
     if (e.type == InputEvent::Type::PointerUp) Up(e);
   }
-  if (Input::backKeyDown())
-    if (ModalLayer* modal = ModalLayer::Top()) modal->onBackKey.Raise();
+  ModalLayer::DeliverBackKey();
 }
 
 ENGINE_REGISTER_WORLD_SYSTEM(EventSystem, [](World& world) {

@@ -19,7 +19,16 @@ std::vector<ModalLayer*>& ModalLayer::Active() {
 
 ModalLayer* ModalLayer::Top() { return Active().empty() ? nullptr : Active().back(); }
 
-bool ModalLayer::backKeyConsumed() { return Application::HasCurrent() && Input::backKeyDown() && Top(); }
+void ModalLayer::DeliverBackKey() {
+  ModalLayer* top = Top();
+  if (!top || !Input::backKeyDown()) return;
+  Input::UseBackKey();
+  top->onBackKey.Raise();
+}
+
+bool ModalLayer::backKeyConsumed() {
+  return Application::HasCurrent() && Input::backKeyDown() && (Top() || Input::backKeyUsed());
+}
 
 void ModalLayer::OnEnable() { Active().push_back(this); }
 

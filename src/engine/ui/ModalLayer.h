@@ -20,7 +20,10 @@ class ModalLayer : public Component {
 
   // The active layer that holds the screen, or null.
   static ModalLayer* Top();
-  // True in a frame whose back key went to a modal layer.
+  // Gives this frame's back key to the top layer, if there is one.
+  static void DeliverBackKey();
+  // True in a frame whose back key went to a modal layer, also when the layer
+  // closed itself on it.
   static bool backKeyConsumed();
 
  protected:

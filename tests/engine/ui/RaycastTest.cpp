@@ -210,4 +210,21 @@ TEST(Raycast, AModalLayerTakesEveryPressAndTheBackKey) {
   EXPECT_FALSE(ModalLayer::backKeyConsumed());
 }
 
+// A video left with the back key closes on it; later hooks of the frame must not
+// take the same press for theirs.
+TEST(Raycast, ALayerThatClosesOnTheBackKeyStillHoldsThatPress) {
+  Harness h;
+  auto* layer = UiBuilder::Stretch(UiBuilder::Canvas("Video", 50), "Layer");
+  auto* modal = layer->AddComponent<ModalLayer>();
+  Subscription b = modal->onBackKey.Subscribe([layer] { layer->SetActive(false); });
+  h.Frames(1);
+  h.BackKey();
+  h.Frames(1);
+  EXPECT_FALSE(layer->activeSelf());
+  EXPECT_TRUE(ModalLayer::backKeyConsumed());
+  h.BackKey();
+  h.Frames(1);
+  EXPECT_FALSE(ModalLayer::backKeyConsumed()) << "the next press is free again";
+}
+
 }  // namespace

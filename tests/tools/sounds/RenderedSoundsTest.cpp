@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RewardedVideoService.h"
 #include "synth/WavFile.h"
 
 namespace {
@@ -18,6 +19,14 @@ using synth::WavFile;
 const std::string kSounds = TOWERPOP_RENDERED_SOUNDS;
 
 std::vector<std::string> MusicClips() { return {"BGM/bgm_account", "BGM/bgm_title", "BGM/bgm_playa", "BGM/bgm_playb"}; }
+
+// The rewarded video's tune loops under its end card.
+const std::string kVideoTune = "Ad/ad_jingle";
+std::vector<std::string> LoopingClips() {
+  std::vector<std::string> clips = MusicClips();
+  clips.push_back(kVideoTune);
+  return clips;
+}
 
 std::vector<std::string> SplashClips() {
   std::vector<std::string> clips;
@@ -131,6 +140,9 @@ TEST(RenderedSounds, EveryClipOfTheTablesIsAMonoWavOfSensibleLength) {
     EXPECT_LT(wav.Seconds(), 3.0) << clip;
   }
   EXPECT_EQ(MusicClips().size() + EffectClips().size(), 48u);
+  const WavFile tune = Load(kVideoTune);
+  EXPECT_EQ(tune.channels, 1);
+  EXPECT_NEAR(tune.Seconds(), RewardedVideoService::Options{}.videoSeconds, 0.01) << "as long as a video";
 }
 
 TEST(RenderedSounds, LevelsLeaveHeadroomAndEffectsStandOutOverTheMusic) {
@@ -162,7 +174,7 @@ TEST(RenderedSounds, ComboSplashesRiseStepByStep) {
 }
 
 TEST(RenderedSounds, MusicLoopsHaveNoClickAtTheSeam) {
-  for (const auto& clip : MusicClips()) {
+  for (const auto& clip : LoopingClips()) {
     const WavFile wav = Load(clip);
     const Seam seam = MeasureSeam(wav.samples);
     EXPECT_TRUE(seam.Seamless()) << clip << ": jump " << seam.jump << " (limit " << seam.jumpLimit << "), bend "

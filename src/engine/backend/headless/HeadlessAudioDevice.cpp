@@ -18,7 +18,22 @@ void HeadlessAudioDevice::ReleaseChannel(int channel) {
 
 void HeadlessAudioDevice::Play(int channel, const AudioClip& clip, bool loop, float volume) {
   ++playCount_;
-  channels_.at(channel) = {true, loop, clock_(), clip.length(), volume};
+  channels_.at(channel) = {clip.file(), true, loop, clock_(), clip.length(), volume};
+  played_.push_back({clip.file(), loop, clock_()});
+  if (played_.size() > kMaxPlayed) played_.pop_front();
+}
+
+std::vector<HeadlessAudioDevice::Played> HeadlessAudioDevice::PlayedSince(double since) const {
+  std::vector<Played> out;
+  for (const Played& p : played_)
+    if (p.time > since) out.push_back(p);
+  return out;
+}
+
+std::string HeadlessAudioDevice::LoopPlaying() const {
+  for (const Channel& c : channels_)
+    if (c.playing && c.loop && c.volume > 0) return c.file;
+  return {};
 }
 
 void HeadlessAudioDevice::Stop(int channel) { channels_.at(channel).playing = false; }

@@ -1,5 +1,7 @@
 #pragma once
+#include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/backend/AudioDevice.h"
@@ -24,8 +26,22 @@ class HeadlessAudioDevice : public AudioDevice {
   // How many times any channel was started, so tests can tell a restart.
   int playCount() const { return playCount_; }
 
+  // One start of a clip: its file, whether it loops, and when (on the clock).
+  struct Played {
+    std::string file;
+    bool loop = false;
+    double time = 0;
+  };
+  // The starts after `since` (a frame that ran at `since` came before it), oldest
+  // first; the last kMaxPlayed are kept.
+  std::vector<Played> PlayedSince(double since) const;
+  // The file of the looping clip that sounds now (the music: playing, not muted), or empty.
+  std::string LoopPlaying() const;
+  static constexpr std::size_t kMaxPlayed = 256;
+
  private:
   struct Channel {
+    std::string file;
     bool playing = false;
     bool loop = false;
     double start = 0, length = 0;
@@ -35,6 +51,7 @@ class HeadlessAudioDevice : public AudioDevice {
   ChannelPool pool_;
   std::vector<Channel> channels_;
   int playCount_ = 0;
+  std::deque<Played> played_;
 };
 
 }  // namespace engine

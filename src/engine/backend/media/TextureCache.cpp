@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/backend/media/LatinEllipsis.h"
 #include "engine/backend/media/SdlImageInfo.h"
 #include "engine/backend/media/TtfFontMetrics.h"
 #include "engine/core/Log.h"
@@ -125,8 +126,9 @@ SDL_Surface* TextureCache::RenderText(const std::string& text, int pixelSize) {
   TTF_Font* font = fonts_.Font(pixelSize);
   if (!font) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
-  return text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
-                                              : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
+  const std::string shown = WithLatinEllipses(text);
+  return shown.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(font, shown.c_str(), white)
+                                               : TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), white, 0);
 }
 
 void TextureCache::EndFrame() {

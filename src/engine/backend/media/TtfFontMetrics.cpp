@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/media/LatinEllipsis.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ float TtfFontMetrics::LineHeight(int fontSize) {
 float TtfFontMetrics::Width(const std::string& utf8, int fontSize) {
   TTF_Font* font = Font(fontSize);
   int w = 0, h = 0;
-  if (!font || utf8.empty() || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return 0;
+  if (!font || utf8.empty() || TTF_SizeUTF8(font, WithLatinEllipses(utf8).c_str(), &w, &h) != 0) return 0;
   return static_cast<float>(w);
 }
 

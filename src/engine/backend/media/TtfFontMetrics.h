@@ -8,13 +8,15 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// The game's one font (WenQuanYi Micro Hei covers Hangul, kana, kanji and Latin)
+// The game's one font (the bold Noto Sans CJK covers Hangul, kana, kanji and Latin)
 // through SDL_ttf, one open face per pixel size. SDL_ttf needs no display, so the
 // headless backend measures exactly as the window draws.
 class TtfFontMetrics : public FontMetrics {
  public:
-  // Where Debian's fonts-wqy-microhei installs it.
-  static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  // Where Debian's fonts-noto-cjk installs it. The collection's first face is the
+  // Japanese one: every face holds the same Hangul and Latin, and this one draws
+  // the kanji of the Japanese texts in their Japanese forms.
+  static constexpr const char* kDefaultFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 
   explicit TtfFontMetrics(std::string fontFile = kDefaultFontFile);
   ~TtfFontMetrics() override;

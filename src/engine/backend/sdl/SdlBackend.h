@@ -15,8 +15,8 @@ namespace engine {
 
 struct SdlBackendOptions {
   std::string title = "Tower Pop";
-  std::string iconPath = "Icon";  // resource path of an SVG or PNG
-  bool fullscreen = false;        // the player's choice (--fullscreen)
+  std::string iconPath = "Icon/icon";  // resource path of an SVG or PNG
+  bool fullscreen = false;             // the player's choice (--fullscreen)
   std::string fontFile = TtfFontMetrics::kDefaultFontFile;
   // Time moves 1/60 s a frame, as headless, whatever the real clock does: a counted
   // run then draws the same frames as a headless run of the same count.

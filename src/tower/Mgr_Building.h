@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "shell/ChildMap.h"
+#include "shell/Singleton.h"
+#include "tower/Mgr_Floor.h"
+#include "tower/Mgr_Floor_Addon.h"
+
+// The tower area of the main screen: the building's storeys, the ground, the
+// floors' overlays and the characters standing on the ground. Builds the next
+// floor when the player can pay for it.
+class Mgr_Building : public Singleton<Mgr_Building> {
+ public:
+  enum class ROOT { BACKGROUND = 0, BUILDINGS = 1, GROUNDOBJ = 2, BUILDINGADDONS = 3, GOUNDCHRS = 4 };
+  enum class GROUNDCHRS { NPC_AD = 0, MALE = 1, FEMALE = 2 };
+
+  ChildMap<engine::GameObject> dic_root, dic_goundchrs;
+  engine::Ref<Mgr_Floor> mgr_floor;
+  engine::Ref<Mgr_Floor_Addon> mgr_floor_addon;
+
+  // True when the next floor was built. With every floor built there is none to
+  // build, and the request is refused.
+  bool Request_Extension();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Extension();
+};
