@@ -58,9 +58,9 @@ std::string SessionScript(const Progress& saved, int steps) {
     // Every eighth step, half-way between the games, a visit to the skill shop that
     // buys one of its skills when it is unlocked and in view.
     if ((step + i) % 8 == 4) {
-      s << "tap PanelButtons/0_Shop\nwait 1\ntap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n"
-        << "tap-if-shown Panels/0_Shop/2_Skills/Content/ShopItem_Skill[" << (step + i) / 8 % 20 << "]\n"
-        << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\ntap PanelButtons/0_Shop\nwait 0.5\n";
+      s << "tap UI/1_Buttons/1_Shop\nwait 1\ntap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n"
+        << "tap-if-shown UI/0_Panels/0_Shop/2_Skills/Content/ShopItem_Skill[" << (step + i) / 8 % 20 << "]\n"
+        << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\ntap UI/1_Buttons/1_Shop\nwait 0.5\n";
     }
     // Every eighth step a puzzle game, whose result pays gold and blocks in one batch;
     // counted across sessions, so that kills land in all parts of it.
