@@ -10,9 +10,10 @@
 
 namespace {
 
-// The audio manager as the title screen makes it: all 48 clips decoded from the
-// rendered files (nothing cached from an earlier iteration), players created, the
-// title music started.
+// The audio manager as the title screen makes it: all 48 clips loaded from the
+// rendered files (nothing cached from an earlier iteration; their lengths come from
+// the headers, and nothing is decoded until it plays), players created, the title
+// music started on the headless device.
 void BM_AudioManagerCreation(benchmark::State& state) {
   engine::PlayerPrefs::OpenInMemory();
   for (auto _ : state) {

@@ -42,3 +42,18 @@ add_custom_target(towerpop_sounds ALL DEPENDS ${RENDERED_SOUNDS})
 
 # The mixer opens at the clips' rate, so that loading them does not resample (docs/sounds.md).
 target_compile_definitions(towerpop_backend_media PRIVATE TOWERPOP_SOUND_RATE=${TOWERPOP_SOUND_RATE})
+
+# The start-up sheet check's verdict for the shipped sheets (src/data/SheetVerdict.h): the
+# game skips the check when the sheets are those the build checked. A build that cannot
+# run its own game (cross-compiled) ships no verdict, and the game checks at every start.
+if(NOT CMAKE_CROSSCOMPILING)
+  file(GLOB SHIPPED_SHEETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Sheet/*.csv)
+  set(SHEET_VERDICT ${TOWERPOP_GENERATED_ASSETS_DIR}/Sheet/SheetVerdict.txt)
+  add_custom_command(
+    OUTPUT ${SHEET_VERDICT}
+    COMMAND towerpop --assets ${CMAKE_SOURCE_DIR}/assets --write-sheet-verdict ${SHEET_VERDICT}
+    DEPENDS towerpop ${SHIPPED_SHEETS}
+    COMMENT "Checking the sheets"
+    VERBATIM)
+  add_custom_target(towerpop_sheet_verdict ALL DEPENDS ${SHEET_VERDICT})
+endif()

@@ -19,6 +19,8 @@ void GlobalData::ForgetTables() {
 
 namespace {
 
+constexpr const char* NumberSuffixFile = "Sheet/Sheet_NumberSuffix";
+
 using Validator = void (*)(const std::vector<SheetRow>&, std::vector<std::string>&);
 
 void ValidateSheet(const char* file, Validator validate, std::vector<std::string>& problems) {
@@ -36,13 +38,19 @@ void ValidateSuffixes(const std::vector<SheetRow>& rows, std::vector<std::string
 
 }  // namespace
 
+const std::vector<const char*>& GlobalData::SheetFiles() {
+  static const std::vector<const char*> files = {FloorSheet::file, SkillSheets::skillFile, SkillSheets::shopFile,
+                                                 LanguageSheet::file, NumberSuffixFile};
+  return files;
+}
+
 std::vector<std::string> GlobalData::ValidateSheets() {
   std::vector<std::string> problems;
   ValidateSheet(FloorSheet::file, FloorSheet::Validate, problems);
   ValidateSheet(SkillSheets::skillFile, SkillSheets::ValidateSkills, problems);
   ValidateSheet(SkillSheets::shopFile, SkillSheets::ValidateShop, problems);
   ValidateSheet(LanguageSheet::file, LanguageSheet::Validate, problems);
-  ValidateSheet("Sheet/Sheet_NumberSuffix", ValidateSuffixes, problems);
+  ValidateSheet(NumberSuffixFile, ValidateSuffixes, problems);
   return problems;
 }
 

@@ -306,6 +306,8 @@ class GlobalData {
   // Every defect of the shipped sheets, one message each naming the sheet, line and
   // column; empty when the game may start. Reads the sheets afresh, builds no table.
   static std::vector<std::string> ValidateSheets();
+  // The sheets the check reads, in its order.
+  static const std::vector<const char*>& SheetFiles();
 
   // Forgets every table built from a sheet, so that the next use reads the sheets
   // again: for tests and tools that point the resources at another folder.

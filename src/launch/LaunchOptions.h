@@ -17,10 +17,13 @@ struct LaunchOptions {
   bool signinFails = false;  // --signin fail: the sign-in service refuses every player
   RewardedVideoService::Mode ads = RewardedVideoService::Mode::Fill;  // --ads: how the video service answers
   int frames = 0;                                                     // 0: until the game quits
+  int tourFrames = 0;  // --tour: frames in each scene of the list, then the next
   std::string scene;
   std::string dataDir;
   std::string screenshot;
   std::string script;
+  std::string frameLog;
+  std::string sheetVerdict;  // --write-sheet-verdict FILE
   std::optional<Language> language;
   std::optional<unsigned long long> seed;
   std::vector<std::string> assetsDirs;

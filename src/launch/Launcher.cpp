@@ -11,18 +11,22 @@
 #include <stdexcept>
 
 #include "data/GlobalData.h"
+#include "data/SheetVerdict.h"
 #include "engine/app/Application.h"
 #include "engine/app/WakeCheck.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/io/AssetChecks.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SceneManager.h"
 #include "engine/io/TemporaryFolder.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "launch/FrameLog.h"
 #include "launch/GameSession.h"
+#include "launch/SceneTour.h"
 
 namespace {
 
@@ -43,10 +47,16 @@ engine::ApplicationConfig Config(const LaunchOptions& options) {
 // is closed; a headless run does just the frames it is given.
 int RunLoop(engine::Application& app, const LaunchOptions& options, bool windowed) {
   engine::Backend& backend = app.backend();
+  FrameLog log(options.frameLog);
+  SceneTour tour(options.tourFrames);
   app.Start();
-  bool endless = windowed && options.frames == 0;
+  bool endless = (windowed || options.tourFrames > 0) && options.frames == 0;
   for (int i = 0; (endless || i < options.frames) && !app.quitRequested(); ++i) {
+    log.BeginFrame();
     app.RunFrame();
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    log.EndFrame(i, scene ? scene->name() : "");
+    if (tour.AfterFrame()) break;
     if (windowed) backend.Pace(engine::Application::targetFrameRate());
   }
   int code = 0;
@@ -106,6 +116,16 @@ bool StartSceneExists(const LaunchOptions& options) {
   for (const auto& name : engine::SceneManager::sceneList()) names += (names.empty() ? "" : ", ") + name;
   std::cerr << "--scene: there is no scene \"" << options.scene << "\"; the scenes are " << names << "\n";
   return false;
+}
+
+// At build time: a broken sheet leaves no verdict, and the game then checks at every
+// start and refuses to; the build itself goes on, so the defect can be seen and fixed.
+int WriteSheetVerdict(const LaunchOptions& options) {
+  engine::Resources::SetRoots(options.assetsDirs);
+  std::vector<std::string> problems = SheetVerdict::Write(options.sheetVerdict);
+  for (const auto& p : problems) std::cerr << p << "\n";
+  if (!problems.empty()) std::cerr << "no sheet verdict: " << problems.size() << " problem(s) in the sheets\n";
+  return 0;
 }
 
 int CheckAssets(const LaunchOptions& options) {
@@ -187,6 +207,11 @@ std::optional<int> ParseArgs(const std::vector<std::string>& args, LaunchOptions
   cli.add_option("--script", o.script, "Run a scenario script (with --headless)")->check(CLI::ExistingFile);
   cli.add_option("--assets", o.assetsDirs, "Load the assets from these folders")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  cli.add_option("--write-sheet-verdict", o.sheetVerdict,
+                 "Check the sheets and, when they pass, write the verdict that lets a start skip the check");
+  cli.add_option("--frame-log", o.frameLog, "Write each frame's end time, length and scene to this file");
+  cli.add_option("--tour", o.tourFrames, "Run this many frames in each scene of the scene list in turn, then quit")
+      ->check(CLI::NonNegativeNumber);
   std::string signin = "ok";
   cli.add_option("--signin", signin, "How the sign-in service answers")->check(CLI::IsMember({"ok", "fail"}));
   const std::map<std::string, RewardedVideoService::Mode> adModes{
@@ -232,6 +257,7 @@ std::optional<int> Launcher::Parse(int argc, const char* const* argv, LaunchOpti
 
 bool Launcher::SheetsAreSound(const LaunchOptions& options) {
   engine::Resources::SetRoots(options.assetsDirs);
+  if (SheetVerdict::Vouches()) return true;  // the build checked these very sheets
   std::vector<std::string> problems = GlobalData::ValidateSheets();
   for (const auto& p : problems) std::cerr << p << "\n";
   if (!problems.empty()) std::cerr << "the game cannot start: " << problems.size() << " problem(s) in its sheets\n";
@@ -243,6 +269,7 @@ int Launcher::Main(int argc, char** argv) {
   if (auto code = Parse(argc, argv, options)) return *code;
   if (options.listComponents) return ListComponents();
   if (options.checkAssets) return CheckAssets(options);
+  if (!options.sheetVerdict.empty()) return WriteSheetVerdict(options);
   engine::Resources::SetRoots(options.assetsDirs);
   engine::SceneManager::ReloadSceneList();
   if (!StartSceneExists(options)) return 2;

@@ -1,8 +1,8 @@
 #include <array>
 #include <string>
 
-#include "engine/backend/headless/HeadlessAudioDevice.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/media/TimedAudioDevice.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/scenario/ScenarioUsageError.h"
 #include "shell/Mgr_Audio.h"

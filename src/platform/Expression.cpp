@@ -27,16 +27,16 @@ bool IsNumber(const std::string& word) {
   return IsDigits(word, 0, point) && IsDigits(word, point + 1, word.size());
 }
 
-mpq_class DecimalValue(const std::string& word) {
+// "12.5" as 125 over 10: fractions are never reduced (see Evaluate).
+Expression::Fraction DecimalValue(const std::string& word) {
   auto point = word.find('.');
-  if (point == std::string::npos) return mpq_class(mpz_class(word, 10));
-  std::string digits = word.substr(0, point) + word.substr(point + 1);
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, word.size() - point - 1);
-  mpq_class value(mpz_class(digits, 10), scale);
-  value.canonicalize();
+  if (point == std::string::npos) return {mpz_class(word, 10), 1};
+  Expression::Fraction value{mpz_class(word.substr(0, point) + word.substr(point + 1), 10), 0};
+  mpz_ui_pow_ui(value.den.get_mpz_t(), 10, word.size() - point - 1);
   return value;
 }
+
+bool IsOne(const mpz_class& v) { return mpz_cmp_ui(v.get_mpz_t(), 1) == 0; }
 
 }  // namespace
 
@@ -159,40 +159,59 @@ BigInteger Expression::Evaluate(const std::vector<BigInteger>& values) const {
     throw std::invalid_argument(Describe(
         context_, text_,
         "given " + std::to_string(values.size()) + " values for " + std::to_string(variableCount_) + " variables"));
-  std::vector<mpq_class> stack;
-  stack.reserve(program_.size());
+  // Exact rationals kept as numerator over a positive denominator and never
+  // reduced: a gcd per step would cost more than the sheets' expressions ever save
+  // by it (their divisions come last), and truncating num / den at the end gives
+  // the same integer whatever common factor the two share.
+  // The stack's numbers keep their memory from one evaluation to the next: the
+  // start-up check evaluates every floor at every level, and allocation was most
+  // of its cost.
+  std::vector<Fraction>& stack = scratch_;
+  if (stack.size() < program_.size()) stack.resize(program_.size(), Fraction{0, 1});
+  std::size_t top = 0;  // slots in use
   for (const Step& step : program_) {
     if (step.op == Op::Number) {
-      stack.push_back(numbers_[step.index]);
+      stack[top].num = numbers_[step.index].num;
+      stack[top++].den = numbers_[step.index].den;
       continue;
     }
     if (step.op == Op::Variable) {
-      stack.push_back(mpq_class(values[step.index]));
+      stack[top].num = values[step.index];
+      stack[top++].den = 1;
       continue;
     }
     if (step.op == Op::Negate) {
-      stack.back() = -stack.back();
+      mpz_neg(stack[top - 1].num.get_mpz_t(), stack[top - 1].num.get_mpz_t());
       continue;
     }
-    mpq_class right = std::move(stack.back());
-    stack.pop_back();
-    mpq_class& left = stack.back();
+    Fraction& right = stack[--top];
+    Fraction& left = stack[top - 1];
     switch (step.op) {
       case Op::Add:
-        left += right;
-        break;
       case Op::Subtract:
-        left -= right;
+        if (left.den != right.den) {
+          left.num *= right.den;
+          right.num *= left.den;
+          left.den *= right.den;
+        }
+        if (step.op == Op::Add) left.num += right.num;
+        else left.num -= right.num;
         break;
       case Op::Multiply:
-        left *= right;
+        left.num *= right.num;
+        if (!IsOne(right.den)) left.den *= right.den;
         break;
       default:
-        if (right == 0) throw ExpressionError(Describe(context_, text_, "division by zero"));
-        left /= right;
+        if (right.num == 0) throw ExpressionError(Describe(context_, text_, "division by zero"));
+        if (!IsOne(right.den)) left.num *= right.den;
+        left.den *= right.num;
+        if (left.den < 0) {
+          mpz_neg(left.num.get_mpz_t(), left.num.get_mpz_t());
+          mpz_neg(left.den.get_mpz_t(), left.den.get_mpz_t());
+        }
     }
   }
   BigInteger result;
-  mpz_tdiv_q(result.get_mpz_t(), stack.back().get_num_mpz_t(), stack.back().get_den_mpz_t());
+  mpz_tdiv_q(result.get_mpz_t(), stack[0].num.get_mpz_t(), stack[0].den.get_mpz_t());
   return result;
 }

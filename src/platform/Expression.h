@@ -25,6 +25,12 @@ class Expression {
 
   const std::string& text() const { return text_; }
 
+  // An exact rational, numerator over a positive denominator, not reduced.
+  struct Fraction {
+    mpz_class num;
+    mpz_class den;
+  };
+
  private:
   friend class ExpressionParser;
   enum class Op : std::uint8_t { Number, Variable, Add, Subtract, Multiply, Divide, Negate };
@@ -36,6 +42,7 @@ class Expression {
   std::string text_;
   std::string context_;
   std::size_t variableCount_ = 0;
-  std::vector<mpq_class> numbers_;
-  std::vector<Step> program_;  // postfix order
+  std::vector<Fraction> numbers_;
+  std::vector<Step> program_;              // postfix order
+  mutable std::vector<Fraction> scratch_;  // the evaluation stack (main thread only)
 };

@@ -1,5 +1,6 @@
 #include "shell/Mgr_Logo.h"
 
+#include "engine/app/Application.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/SceneManager.h"
 #include "engine/routine/WaitForSecondsRealtime.h"
@@ -9,7 +10,11 @@ ENGINE_REGISTER_COMPONENT(Mgr_Logo);
 
 void Mgr_Logo::Awake() { anim = GetComponent<ImageAnim>(); }
 
-void Mgr_Logo::Start() { StartCoroutine(LogoProc()); }
+void Mgr_Logo::Start() {
+  // The logo has little to draw and two seconds to fill: the title's art gets ready meanwhile.
+  engine::Application::PrepareScene("Title");
+  StartCoroutine(LogoProc());
+}
 
 engine::Routine Mgr_Logo::LogoProc() {
   if (anim) co_await anim->AnimProc();

@@ -30,6 +30,8 @@ void Mgr_Title::Start() {
       .SetLoops(-1, engine::LoopType::Yoyo);
   dic_root[VERSION]->RequireComponent<engine::Text>().text("v" + engine::Application::version());
   if (GPGS* gpgs = GPGS::instance()) gpgs->Init();
+  // While the player looks at the title, the next screen's art gets ready.
+  engine::Application::PrepareScene(NextScene());
 }
 
 void Mgr_Title::OnTap() {
@@ -44,5 +46,7 @@ void Mgr_Title::OnTap() {
 
 void Mgr_Title::Next() {
   if (Mgr_Audio* audio = Mgr_Audio::instance()) audio->Play(Mgr_Audio::ID_SE::UI_SELECT);
-  engine::SceneManager::LoadScene(GlobalData::UserData::View_Prologue() ? "Main" : "Prologue");
+  engine::SceneManager::LoadScene(NextScene());
 }
+
+std::string Mgr_Title::NextScene() { return GlobalData::UserData::View_Prologue() ? "Main" : "Prologue"; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -22,5 +24,7 @@ class Mgr_Title : public engine::Component {
 
  private:
   void OnTap();
+  // The scene a tap leads to: the prologue on a first run, else the main screen.
+  static std::string NextScene();
   engine::Subscription tap_;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/ShakeDef.h"
 #include "engine/ui/Image.h"
 #include "shell/ChildMap.h"
 
@@ -27,4 +28,8 @@ class Prologue_Base : public engine::Component {
   virtual void Init() = 0;
   // The image of a numbered child, shown by the opening step.
   engine::Image* ImageOf(int number) const;
+  // The call scenes' whole sequence: `picture` fades in over 1 s, then `mark` appears
+  // in 0.1 s while it shakes for 1 s, then a pause of 1 s; both start clear and every
+  // part shows when the sequence starts.
+  void AppendShakenCall(engine::Image* picture, engine::Image* mark, engine::ShakeDef shake);
 };

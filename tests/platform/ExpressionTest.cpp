@@ -24,16 +24,38 @@ struct EvalCase {
 
 TEST(Expression, EvaluatesExactlyAndTruncatesAtTheEnd) {
   const std::vector<EvalCase> cases = {
-      {"B*L", 3, 50, 150},       {" B * L ", 3, 50, 150}, {"B*1.29", 0, 10, 12},  // 12.9
-      {"B*L/3", 4, 10, 13},                                                       // 13.33
+      {"B*L", 3, 50, 150},
+      {" B * L ", 3, 50, 150},
+      {"B*1.29", 0, 10, 12},     // 12.9
+      {"B*L/3", 4, 10, 13},      // 13.33
       {"B/3*L", 4, 10, 13},      // the same: no truncation before the end
       {"L/3+L/3+L/3", 1, 0, 1},  // three thirds make one
       {"0-7/2", 0, 0, -3},       // toward zero, not down
-      {"-B*L", 3, 50, -150},     {"-(L-5)*B", 3, 2, 4},   {"- -L", 3, 0, 3},       {"L - -1", 3, 0, 4},
-      {"(L+1)*(L+2)", 3, 0, 20}, {"2*3+4*5", 0, 0, 26},   {"2*(3+4)*5", 0, 0, 70}, {"10-4-3", 0, 0, 3},
-      {"64/4/2", 0, 0, 8},       {"0.5*B", 0, 7, 3},      {"L", 501, 0, 501},
+      {"-B*L", 3, 50, -150},
+      {"-(L-5)*B", 3, 2, 4},
+      {"- -L", 3, 0, 3},
+      {"L - -1", 3, 0, 4},
+      {"(L+1)*(L+2)", 3, 0, 20},
+      {"2*3+4*5", 0, 0, 26},
+      {"2*(3+4)*5", 0, 0, 70},
+      {"10-4-3", 0, 0, 3},
+      {"64/4/2", 0, 0, 8},
+      {"0.5*B", 0, 7, 3},
+      {"L", 501, 0, 501},
+      // fractions are never reduced: signs and unlike denominators must still come out right
+      {"B/(L-5)", 3, 7, -3},
+      {"(0-7)/(0-2)", 0, 0, 3},
+      {"1/3-1/2+1", 0, 0, 0},
+      {"0.25+0.5*L", 3, 0, 1},
+      {"B/(0.5-L)", 1, 3, -6},
+      {"-(1/(0-3))*9", 0, 0, 3},
   };
   for (const auto& c : cases) EXPECT_EQ(Eval(c.text, c.L, c.B), c.expected) << c.text;
+}
+
+TEST(Expression, OneParsedExpressionEvaluatesAgainAndAgain) {
+  auto e = Expression::Parse("B*(L*(L+2)+3)/(L+1) - L/2", floorVariables, context);
+  for (long L : {7, 0, 501, 7}) EXPECT_EQ(e.Evaluate({BigInteger(L), BigInteger(11)}), Eval(e.text(), L, 11)) << L;
 }
 
 TEST(Expression, KeepsEveryDigitOfLargeOperands) {

@@ -7,6 +7,7 @@
 #include "engine/backend/ImageInfo.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/SceneImages.h"
 #include "engine/io/SceneManager.h"
 
 namespace engine {
@@ -107,6 +108,22 @@ void Application::Shutdown() {
   world_->DestroyAll();
   for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) (*it)();
   shutdownHooks_.clear();
+}
+
+void Application::PrepareScene(const std::string& name) {
+  ImageInfo* info = ImageInfo::Current();
+  std::vector<DrawTexture> images;
+  for (const std::string& file : SceneImages::Of(name)) {
+    Vec2 size = info ? info->ImageSize(file) : Vec2{};
+    if (size.x <= 0 || size.y <= 0) continue;
+    DrawTexture image;
+    image.kind = DrawTexture::Kind::Image;
+    image.key = file;
+    image.pixelWidth = static_cast<int>(size.x);
+    image.pixelHeight = static_cast<int>(size.y);
+    images.push_back(image);
+  }
+  Current().backend_->PrepareImages(images);
 }
 
 bool Application::isFocused() { return Current().focused_; }

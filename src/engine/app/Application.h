@@ -51,6 +51,9 @@ class Application {
   static void OpenURL(const std::string& url);
   static void Quit();  // ends the run after this frame
   static void SetResolution(int width, int height, bool fullscreen);
+  // Starts making the art of scene `name` ready over the coming frames, so that
+  // switching to it later costs no long frame (see Backend::PrepareImages).
+  static void PrepareScene(const std::string& name);
 
   // Shutdown hooks for services that must close last (the settings store).
   void AtShutdown(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }

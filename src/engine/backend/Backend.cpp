@@ -37,6 +37,11 @@ AudioDevice* Backend::audio() {
   return nullptr;
 }
 
+void Backend::PrepareImages(const std::vector<DrawTexture>& images) {
+  (void)images;
+  Lacks("image preparation", "images are made when first drawn");
+}
+
 bool Backend::SaveScreenshot(const DrawList& list, const std::string& file) {
   (void)list;
   Lacks("offscreen rendering", file + " is not written");

@@ -49,6 +49,10 @@ class Backend {
   virtual ImageInfo* images();
   // Plays sound; without it the game is silent.
   virtual AudioDevice* audio();
+  // Images a scene about to show will draw (drawn at their natural size): a backend
+  // that draws makes them ready over the next frames, a few milliseconds a frame,
+  // so that the scene's first frame does not have to. Never blocks.
+  virtual void PrepareImages(const std::vector<DrawTexture>& images);
   // Renders `list` offscreen at the reference size and saves it as PNG; false
   // (logged) when it cannot.
   virtual bool SaveScreenshot(const DrawList& list, const std::string& file);

@@ -32,7 +32,8 @@ void IndexFolder(Index& index, const std::string& root) {
        it.increment(ec)) {
     if (ec) break;
     if (!it->is_regular_file(ec)) continue;
-    std::string rel = fs::relative(it->path(), root, ec).generic_string();
+    // Lexical: fs::relative would resolve both paths on disk for every file.
+    std::string rel = it->path().lexically_relative(root).generic_string();
     auto slash = rel.rfind('/');
     auto dot = rel.find('.', slash == std::string::npos ? 0 : slash + 1);
     if (dot == std::string::npos || dot == 0 || dot == slash + 1) continue;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
-#include "engine/backend/headless/HeadlessAudioDevice.h"
 #include "engine/backend/media/SdlImageInfo.h"
+#include "engine/backend/media/TimedAudioDevice.h"
 #include "engine/backend/media/TtfFontMetrics.h"
 #include "engine/core/DateTime.h"
 
@@ -34,7 +34,7 @@ class HeadlessBackend : public Backend {
   AudioDevice* audio() override { return &audio_; }
   bool SaveScreenshot(const DrawList& list, const std::string& file) override;
   std::string PlayerDataFolder() override;
-  HeadlessAudioDevice& headlessAudio() { return audio_; }
+  TimedAudioDevice& headlessAudio() { return audio_; }
 
   void Queue(InputEvent event) { queued_.push_back(event); }
   double frameTime() const { return frameTime_; }
@@ -54,7 +54,7 @@ class HeadlessBackend : public Backend {
   std::int64_t simulatedMicros() const;
   TtfFontMetrics fonts_;
   SdlImageInfo images_;
-  HeadlessAudioDevice audio_;
+  TimedAudioDevice audio_;
 };
 
 }  // namespace engine

@@ -29,16 +29,15 @@ bool Mixer::Open(const char* driver) {
   Mix_Init(MIX_INIT_OGG);
   // No format changes allowed: SDL converts, and every clip keeps one layout.
   ok = ok && Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) == 0;
-  if (!ok) {
-    Log::Warning("audio: cannot open the ", driver ? driver : "default", " driver: ", Mix_GetError());
-    Close();
-  }
+  // A driver that opened no device stays up until Close: quitting it now would
+  // wait for its device-watching thread (ALSA's sleeps 100 ms at a time).
+  if (!ok) Log::Info("audio: no sound device on the ", driver ? driver : "system's", " driver (", Mix_GetError(), ")");
   silent = ok && driver && std::string(driver) == "dummy";
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   return ok;
 }
 
-bool Mixer::OpenPlayback() { return Open(nullptr) || Open("dummy"); }
+bool Mixer::OpenPlayback() { return Open(nullptr); }
 
 bool Mixer::EnsureOpen() { return isOpen() || Open("dummy"); }
 

@@ -2,10 +2,12 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/backend/media/Mixer.h"
-#include "engine/backend/media/MixerClip.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -21,10 +23,19 @@ MixerAudioDevice::MixerAudioDevice() {
 
 MixerAudioDevice::~MixerAudioDevice() {
   if (live()) Mix_HaltChannel(-1);
+  // The chunks may outlive a closed mixer: SDL_mixer frees them all the same.
+}
+
+std::size_t MixerAudioDevice::decodedBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [file, clip] : decoded_)
+    if (clip) bytes += clip->bytes();
+  return bytes;
 }
 
 int MixerAudioDevice::AcquireChannel() {
   int channel = pool_.Acquire();
+  if (channel >= static_cast<int>(held_.size())) held_.resize(channel + 1);
   if (live() && channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(pool_.size());
   return channel;
 }
@@ -34,16 +45,40 @@ void MixerAudioDevice::ReleaseChannel(int channel) {
   pool_.Release(channel);
 }
 
+const MixerClip* MixerAudioDevice::Decoded(const std::string& file) {
+  auto it = decoded_.find(file);
+  if (it == decoded_.end()) {
+    it = decoded_.emplace(file, MixerClip::Decode(file)).first;
+    if (!it->second) Log::WarningOnce("sound:" + file, file + ": cannot be decoded: " + Mix_GetError());
+  }
+  return it->second.get();
+}
+
 void MixerAudioDevice::Play(int channel, const AudioClip& clip, bool loop, float volume) {
-  // Clips are decoded by MixerClip; one without samples has nothing to play.
-  const auto* samples = dynamic_cast<const MixerClip*>(clip.samples());
-  if (!live() || !samples) return;
+  if (!live()) return;
+  if (held_.at(channel) != clip.file()) {
+    Mix_HaltChannel(channel);
+    LetGo(channel);
+  }
+  const MixerClip* decoded = Decoded(clip.file());
+  if (!decoded) return;
+  held_[channel] = clip.file();
   Mix_Volume(channel, MixVolume(volume));
-  Mix_PlayChannel(channel, samples->chunk(), loop ? -1 : 0);
+  Mix_PlayChannel(channel, decoded->chunk(), loop ? -1 : 0);
+}
+
+void MixerAudioDevice::LetGo(int channel) {
+  std::string file = std::move(held_.at(channel));
+  held_[channel].clear();
+  if (file.empty() || std::find(held_.begin(), held_.end(), file) != held_.end()) return;
+  auto it = decoded_.find(file);
+  if (it != decoded_.end() && it->second && it->second->bytes() >= kKeepDecodedBytes) decoded_.erase(it);
 }
 
 void MixerAudioDevice::Stop(int channel) {
-  if (live()) Mix_HaltChannel(channel);
+  if (!live()) return;
+  Mix_HaltChannel(channel);
+  LetGo(channel);
 }
 
 void MixerAudioDevice::SetVolume(int channel, float volume) {

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/backend/media/Mixer.h"
+#include "engine/backend/media/WavHeader.h"
 #include "engine/io/AssetError.h"
 #include "engine/io/Resources.h"
 
@@ -10,13 +11,21 @@ namespace engine {
 
 MixerClip::~MixerClip() { Mix_FreeChunk(chunk_); }
 
-std::shared_ptr<AudioClip> MixerClip::Load(const std::string& file) {
-  if (!Mixer::EnsureOpen()) throw AssetError(file + ": no audio mixer to decode it");
+std::size_t MixerClip::bytes() const { return chunk_->alen; }
+
+std::unique_ptr<MixerClip> MixerClip::Decode(const std::string& file) {
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) throw AssetError(file + ": cannot be read as a sound: " + Mix_GetError());
+  return chunk ? std::make_unique<MixerClip>(chunk) : nullptr;
+}
+
+std::shared_ptr<AudioClip> MixerClip::Load(const std::string& file) {
+  if (auto length = WavHeader::Length(file)) return std::make_shared<AudioClip>(file, *length);
+  // Other formats tell their length only once decoded.
+  if (!Mixer::EnsureOpen()) throw AssetError(file + ": no audio mixer to decode it");
+  auto decoded = Decode(file);
+  if (!decoded) throw AssetError(file + ": cannot be read as a sound: " + Mix_GetError());
   constexpr double kBytesPerSecond = Mixer::kFrequency * Mixer::kChannels * 2.0;  // 16-bit samples
-  double length = chunk->alen / kBytesPerSecond;
-  return std::make_shared<AudioClip>(file, std::make_shared<MixerClip>(chunk), length);
+  return std::make_shared<AudioClip>(file, decoded->bytes() / kBytesPerSecond);
 }
 
 namespace {

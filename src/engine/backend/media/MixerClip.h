@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -8,19 +9,22 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// A clip decoded by SDL_mixer into the mixer's format. Every backend decodes this
-// way (the headless device needs the clip's length), so this is the resource loader
-// of WAV and OGG files.
-class MixerClip : public ClipSamples {
+// A sound decoded by SDL_mixer into the open mixer's format, as the mixer device
+// plays it. This file is also the resource loader of WAV and OGG files: it reads
+// a clip's length without decoding it wherever the file says (WAV).
+class MixerClip {
  public:
   explicit MixerClip(Mix_Chunk* chunk) : chunk_(chunk) {}
-  ~MixerClip() override;
+  ~MixerClip();
   MixerClip(const MixerClip&) = delete;
   MixerClip& operator=(const MixerClip&) = delete;
 
   Mix_Chunk* chunk() const { return chunk_; }
+  std::size_t bytes() const;
 
-  // Decodes a WAV or OGG file; throws AssetError when it cannot be read.
+  // Needs an open mixer; null (with SDL_mixer's error) when the file cannot be decoded.
+  static std::unique_ptr<MixerClip> Decode(const std::string& file);
+  // Throws AssetError when the file cannot be read as a sound.
   static std::shared_ptr<AudioClip> Load(const std::string& file);
 
  private:

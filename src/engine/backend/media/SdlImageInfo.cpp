@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/backend/media/ImageHeader.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 
@@ -22,8 +23,11 @@ Vec2 SdlImageInfo::ImageSize(const std::string& file) {
   auto it = sizes_.find(file);
   if (it != sizes_.end()) return it->second;
   Vec2 size;
-  // An SVG loaded without a size comes out at its own width and height.
-  if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+  // The header gives the size without rasterising; an SVG decoded without a size
+  // comes out at its own width and height.
+  if (auto header = ImageHeader::Size(file)) {
+    size = *header;
+  } else if (SDL_Surface* surface = IMG_Load(file.c_str())) {
     size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
     SDL_FreeSurface(surface);
   } else {

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Natural sizes of SVG and PNG files through SDL_image (no display needed), read
-// once per file.
+// Natural sizes of SVG and PNG files, read once per file: from the file's header
+// where it says (ImageHeader), else by decoding it with SDL_image (no display needed).
 class SdlImageInfo : public ImageInfo {
  public:
   SdlImageInfo();

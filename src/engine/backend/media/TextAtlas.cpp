@@ -8,13 +8,21 @@ namespace {
 constexpr int kPadding = 2;  // keeps a neighbour's pixels out of linear filtering
 }
 
-TextAtlas::TextAtlas(SDL_Renderer* renderer) {
-  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
+TextAtlas::TextAtlas(SDL_Renderer* renderer, int size) : size_(size) {
+  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size_, size_);
   if (!texture_) return;
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
   Reset();
   resets_ = 0;
+}
+
+int TextAtlas::SizeFor(float scale) {
+  // The power of two nearest the scaled reference atlas: texts fill a fraction of
+  // it, so a window a few pixels taller than half the reference size needs no more.
+  int size = 512;
+  while (size < kMaxSize && size * 1.5f < kMaxSize * scale) size *= 2;
+  return size;
 }
 
 TextAtlas::~TextAtlas() {
@@ -25,8 +33,8 @@ SDL_Texture* TextAtlas::Find(const std::string& key, SDL_FRect& uv) const {
   auto it = places_.find(key);
   if (it == places_.end()) return nullptr;
   const SDL_Rect& r = it->second;
-  uv = {static_cast<float>(r.x) / kSize, static_cast<float>(r.y) / kSize, static_cast<float>(r.w) / kSize,
-        static_cast<float>(r.h) / kSize};
+  uv = {static_cast<float>(r.x) / size_, static_cast<float>(r.y) / size_, static_cast<float>(r.w) / size_,
+        static_cast<float>(r.h) / size_};
   return texture_;
 }
 
@@ -49,13 +57,13 @@ SDL_Texture* TextAtlas::Add(const std::string& key, SDL_Surface* whiteText, SDL_
 }
 
 bool TextAtlas::Place(int w, int h, SDL_Rect& at) {
-  if (w + kPadding > kSize || h + kPadding > kSize) return false;
-  if (cursorX_ + w + kPadding > kSize) {  // the next shelf
+  if (w + kPadding > size_ || h + kPadding > size_) return false;
+  if (cursorX_ + w + kPadding > size_) {  // the next shelf
     shelfY_ += shelfH_;
     shelfH_ = 0;
     cursorX_ = 0;
   }
-  if (shelfY_ + h + kPadding > kSize) return false;
+  if (shelfY_ + h + kPadding > size_) return false;
   at = {cursorX_, shelfY_, w, h};
   cursorX_ += w + kPadding;
   shelfH_ = std::max(shelfH_, h + kPadding);
@@ -67,10 +75,10 @@ void TextAtlas::Reset() {
   shelfY_ = shelfH_ = cursorX_ = 0;
   ++resets_;
   // Clear to transparent so padding never shows old pixels.
-  std::vector<Uint32> clear(static_cast<std::size_t>(kSize) * 64, 0);
-  for (int y = 0; y < kSize; y += 64) {
-    SDL_Rect band{0, y, kSize, 64};
-    SDL_UpdateTexture(texture_, &band, clear.data(), kSize * 4);
+  std::vector<Uint32> clear(static_cast<std::size_t>(size_) * 64, 0);
+  for (int y = 0; y < size_; y += 64) {
+    SDL_Rect band{0, y, size_, 64};
+    SDL_UpdateTexture(texture_, &band, clear.data(), size_ * 4);
   }
 }
 

@@ -13,9 +13,13 @@ namespace engine {
 // counters would otherwise fill it for good.
 class TextAtlas {
  public:
-  static constexpr int kSize = 2048;
+  static constexpr int kMaxSize = 2048;
 
-  explicit TextAtlas(SDL_Renderer* renderer);
+  // `size` pixels square.
+  TextAtlas(SDL_Renderer* renderer, int size);
+  // The side that holds a screen's texts drawn at `scale` output pixels per
+  // reference pixel: 2048 at the reference size, less in a smaller window.
+  static int SizeFor(float scale);
   ~TextAtlas();
   TextAtlas(const TextAtlas&) = delete;
   TextAtlas& operator=(const TextAtlas&) = delete;
@@ -30,6 +34,7 @@ class TextAtlas {
   bool Place(int w, int h, SDL_Rect& at);
   void Reset();
 
+  int size_;
   SDL_Texture* texture_ = nullptr;
   std::unordered_map<std::string, SDL_Rect> places_;
   int shelfY_ = 0, shelfH_ = 0, cursorX_ = 0;

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/backend/media/LatinEllipsis.h"
 #include "engine/backend/media/SdlImageInfo.h"
@@ -16,14 +17,27 @@ namespace {
 
 constexpr int kSweepEveryFrames = 60;
 constexpr int kKeepUnusedFrames = 120;
+// A prepared image is kept until its scene draws it, however long the scene before
+// lasts: only what a game asks to prepare waits this way.
+constexpr long long kNotYetDrawn = std::numeric_limits<long long>::max() / 2;
 
 bool EndsWith(const std::string& s, const char* suffix) {
   std::size_t n = std::char_traits<char>::length(suffix);
   return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
+// Every texture in one pixel format: on Mesa's software OpenGL each format a frame
+// samples is a pipeline variant compiled afresh at every start.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ABGR8888;
+
 SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (!surface) return nullptr;
+  if (surface->format->format != kTextureFormat) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+    if (!surface) return nullptr;
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   if (!texture)  // too big for this renderer, say
     Log::WarningOnce("texture:" + std::to_string(surface->w) + "x" + std::to_string(surface->h),
@@ -37,10 +51,39 @@ SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   return texture;
 }
 
+// `source` resampled to width x height as SDL's renderers stretch a texture with
+// linear filtering (the software one bit for bit); null stays null.
+SDL_Surface* Fit(SDL_Surface* source, int width, int height) {
+  if (!source) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(source, kTextureFormat, 0);
+  if (!rgba) return nullptr;
+  if (rgba->w == width && rgba->h == height) return rgba;
+  SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
+  if (fitted && SDL_SoftStretchLinear(rgba, nullptr, fitted, nullptr) != 0) {
+    SDL_FreeSurface(fitted);
+    fitted = nullptr;
+  }
+  SDL_FreeSurface(rgba);
+  return fitted;
+}
+
+bool IsOpaque(SDL_Surface* surface) {
+  if (!surface || SDL_MUSTLOCK(surface)) return false;
+  const Uint32 mask = surface->format->Amask;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & mask) != mask) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts)
-    : renderer_(renderer), fonts_(fonts), atlas_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts) : renderer_(renderer), fonts_(fonts) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() {
   for (auto& [key, entry] : entries_)
@@ -65,8 +108,7 @@ SDL_Texture* TextureCache::Get(const DrawTexture& texture, float scale, SDL_FRec
   const bool text = texture.kind == DrawTexture::Kind::Text;
   int step = 0;
   if (text) step = std::max(1, static_cast<int>(std::lround(texture.fontSize * scale)));
-  else if (!EndsWith(texture.key, ".png"))  // PNGs have one texture whatever the size; SVGs one per step
-    step = SizeStep(static_cast<int>(std::ceil(std::max(texture.pixelWidth, texture.pixelHeight) * scale)));
+  else step = ImageStep(texture, scale);
   // Appended piece by piece: no temporary strings per command per frame.
   scratchKey_.clear();
   scratchKey_ += text ? 'T' : (texture.pixelWidth >= texture.pixelHeight ? 'W' : 'H');
@@ -74,21 +116,97 @@ SDL_Texture* TextureCache::Get(const DrawTexture& texture, float scale, SDL_FRec
   scratchKey_ += '|';
   scratchKey_ += texture.key;
   if (text)
-    if (SDL_Texture* atlas = GetText(texture, step, uv)) return atlas;
+    if (SDL_Texture* atlas = GetText(texture, step, scale, uv)) return atlas;
   auto it = entries_.find(scratchKey_);
   if (it == entries_.end()) it = entries_.emplace(scratchKey_, Entry{Make(texture, step), 0}).first;
-  it->second.lastUsed = frame_;
+  it->second.lastUsed = Now();
   return it->second.texture;
 }
 
+int TextureCache::ImageStep(const DrawTexture& texture, float scale) {
+  if (EndsWith(texture.key, ".png")) return 0;  // PNGs have one texture whatever the size; SVGs one per step
+  return SizeStep(static_cast<int>(std::ceil(std::max(texture.pixelWidth, texture.pixelHeight) * scale)));
+}
+
+SDL_Texture* TextureCache::GetFitted(const DrawTexture& texture, float scale, int width, int height, bool& opaque) {
+  opaque = false;
+  if (texture.kind != DrawTexture::Kind::Image || texture.key.empty() || width <= 0 || height <= 0) return nullptr;
+  scratchKey_.clear();
+  scratchKey_ += 'F';
+  scratchKey_ += std::to_string(width);
+  scratchKey_ += 'x';
+  scratchKey_ += std::to_string(height);
+  scratchKey_ += '|';
+  scratchKey_ += texture.key;
+  auto it = entries_.find(scratchKey_);
+  if (it == entries_.end()) {
+    Entry entry;
+    ++rasterisations_;
+    // Screenshots resample the size step's raster, as they always drew it; a window
+    // rasterises at the drawn size itself, which is cheaper and as sharp.
+    int step = software_ ? ImageStep(texture, scale) : (texture.pixelWidth >= texture.pixelHeight ? width : height);
+    if (step == 0 || EndsWith(texture.key, ".png")) step = -1;
+    SDL_Surface* source = RasteriseImage(texture.key, texture.pixelWidth >= texture.pixelHeight ? step : -step);
+    SDL_Surface* fitted = Fit(source, width, height);
+    SDL_FreeSurface(source);
+    entry.opaque = IsOpaque(fitted);
+    entry.texture = ToTexture(renderer_, fitted);
+    // Drawn 1:1, so nearest sampling gives the same pixels for less work.
+    if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+    it = entries_.emplace(scratchKey_, entry).first;
+  }
+  it->second.lastUsed = Now();
+  opaque = it->second.opaque;
+  return it->second.texture;
+}
+
+SDL_Texture* TextureCache::GetSteady(const DrawTexture& texture, float scale, int width, int height) {
+  auto [it, first] = drawnSizes_.try_emplace(texture.key, DrawnSize{width, height, false});
+  DrawnSize& size = it->second;
+  if (!first && (size.width != width || size.height != height)) size.changes = true;
+  if (size.changes) return nullptr;
+  bool opaque = false;
+  return GetFitted(texture, scale, width, height, opaque);
+}
+
+void TextureCache::Prepare(const std::vector<DrawTexture>& images) {
+  waiting_.insert(waiting_.end(), images.begin(), images.end());
+}
+
+void TextureCache::PrepareSome(float scale, int frameWidth, int frameHeight, double budgetSeconds) {
+  if (frame_ <= 1) return;  // the first frame is shown as soon as it can be
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  preparing_ = true;
+  for (bool first = true; !waiting_.empty() && (first || (SDL_GetPerformanceCounter() - start) / ticks < budgetSeconds);
+       first = false) {
+    DrawTexture image = std::move(waiting_.front());
+    waiting_.pop_front();
+    // The entry its first draw will ask for: full-screen art at the frame's size, in a
+    // window other art as it holds still, at its size; on the software renderer its step.
+    SDL_FRect uv;
+    bool opaque = false;
+    if (image.pixelWidth == kReferenceWidth && image.pixelHeight == kReferenceHeight)
+      GetFitted(image, scale, frameWidth, frameHeight, opaque);
+    else if (!software_)
+      GetFitted(image, scale, static_cast<int>(std::lround(image.pixelWidth * scale)),
+                static_cast<int>(std::lround(image.pixelHeight * scale)), opaque);
+    else Get(image, scale, uv);
+  }
+  preparing_ = false;
+}
+
+long long TextureCache::Now() const { return preparing_ ? kNotYetDrawn : frame_; }
+
 // The atlas place of a text run, rendering it there on first use; null when it
 // does not fit the atlas (the caller then gives it a texture of its own).
-SDL_Texture* TextureCache::GetText(const DrawTexture& texture, int pixelSize, SDL_FRect& uv) {
-  if (SDL_Texture* atlas = atlas_.Find(scratchKey_, uv)) return atlas;
+SDL_Texture* TextureCache::GetText(const DrawTexture& texture, int pixelSize, float scale, SDL_FRect& uv) {
+  if (!atlas_) atlas_ = std::make_unique<TextAtlas>(renderer_, TextAtlas::SizeFor(scale));
+  if (SDL_Texture* atlas = atlas_->Find(scratchKey_, uv)) return atlas;
   if (entries_.count(scratchKey_)) return nullptr;  // known to be too big
   ++rasterisations_;
   SDL_Surface* surface = RenderText(texture.key, pixelSize);
-  SDL_Texture* atlas = atlas_.Add(scratchKey_, surface, uv);
+  SDL_Texture* atlas = atlas_->Add(scratchKey_, surface, uv);
   SDL_FreeSurface(surface);
   if (!atlas) uv = {0, 0, 1, 1};
   return atlas;
@@ -101,8 +219,12 @@ SDL_Texture* TextureCache::Make(const DrawTexture& texture, int step) {
   return MakeImage(texture.key, texture.pixelWidth >= texture.pixelHeight ? step : -step);
 }
 
-// `step` > 0 rasterises the width to it, < 0 the height, -1 loads as is.
 SDL_Texture* TextureCache::MakeImage(const std::string& key, int step) {
+  return ToTexture(renderer_, RasteriseImage(key, step));
+}
+
+// `step` > 0 rasterises the width to it, < 0 the height, -1 loads as is.
+SDL_Surface* TextureCache::RasteriseImage(const std::string& key, int step) {
   std::string file = SdlImageInfo::ResolveFile(key);
   if (file.empty()) {
     Log::WarningOnce("draw-image:" + key, "image not found: " + key);
@@ -119,7 +241,7 @@ SDL_Texture* TextureCache::MakeImage(const std::string& key, int step) {
     surface = IMG_Load(file.c_str());
   }
   if (!surface) Log::WarningOnce("draw-image:" + key, file + ": cannot be read as an image: " + IMG_GetError());
-  return ToTexture(renderer_, surface);
+  return surface;
 }
 
 SDL_Surface* TextureCache::RenderText(const std::string& text, int pixelSize) {

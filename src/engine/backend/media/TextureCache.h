@@ -1,6 +1,9 @@
 #pragma once
+#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/DrawList.h"
 #include "engine/backend/media/TextAtlas.h"
@@ -18,7 +21,7 @@ class TtfFontMetrics;
 //    shared atlas texture so that the renderer can batch them (TextAtlas); a run
 //    too big for the atlas gets a texture of its own.
 // What has not been drawn for a while is freed, so counters that change every
-// frame do not pile up textures.
+// frame do not pile up textures; images prepared for a scene to come wait for it.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts);
@@ -30,12 +33,33 @@ class TextureCache {
   // and in `uv` the part of it that holds the source (all of it but for text in
   // the atlas); null for plain colour or when the source cannot be read (logged once).
   SDL_Texture* Get(const DrawTexture& texture, float scale, SDL_FRect& uv);
+  // An image drawn upright at exactly `width` x `height` output pixels, as a
+  // texture of that size for a 1:1 copy (full-screen art): on a GPU rasterised at
+  // that size; on the software renderer (screenshots) at its size step as Get would,
+  // then resampled once the way that renderer would resample it each frame, so the
+  // pixels stay the same. `opaque` says whether every pixel is. Null when it cannot
+  // be read.
+  SDL_Texture* GetFitted(const DrawTexture& texture, float scale, int width, int height, bool& opaque);
+  // The same for art that holds still: an image first drawn at width x height gets
+  // its texture of that size, for as long as it is drawn at no other size. One whose
+  // drawn size has changed (a scale tween, two sizes on one screen) gets null from
+  // then on and is drawn, scaled, from its size step's texture (Get).
+  SDL_Texture* GetSteady(const DrawTexture& texture, float scale, int width, int height);
   // Frees what has gone unused; call once per frame.
   void EndFrame();
 
+  // Queues images to make before they are first drawn (Backend::PrepareImages).
+  void Prepare(const std::vector<DrawTexture>& images);
+  // Makes queued images for an output of `scale` whose reference area covers
+  // `frameWidth` x `frameHeight` pixels, until `budgetSeconds` have gone (one at
+  // least, if any waits; none on the first frame). A reference-sized image is made
+  // as full-screen art.
+  void PrepareSome(float scale, int frameWidth, int frameHeight, double budgetSeconds);
+  std::size_t waiting() const { return waiting_.size(); }
+
   std::size_t size() const { return entries_.size(); }
   int rasterisations() const { return rasterisations_; }  // textures made so far
-  int textAtlasResets() const { return atlas_.resets(); }
+  int textAtlasResets() const { return atlas_ ? atlas_->resets() : 0; }
 
   // The rasterising size of an SVG drawn `needed` output pixels wide or high.
   static int SizeStep(int needed);
@@ -44,17 +68,30 @@ class TextureCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     long long lastUsed = 0;
+    bool opaque = false;
   };
   SDL_Texture* Make(const DrawTexture& texture, int step);
   SDL_Texture* MakeImage(const std::string& key, int step);
+  SDL_Surface* RasteriseImage(const std::string& key, int step);
+  static int ImageStep(const DrawTexture& texture, float scale);
+  // The frame an entry counts as last drawn in.
+  long long Now() const;
   SDL_Surface* RenderText(const std::string& text, int pixelSize);
-  SDL_Texture* GetText(const DrawTexture& texture, int pixelSize, SDL_FRect& uv);
+  SDL_Texture* GetText(const DrawTexture& texture, int pixelSize, float scale, SDL_FRect& uv);
 
   SDL_Renderer* renderer_;
   TtfFontMetrics& fonts_;
-  TextAtlas atlas_;
+  bool software_ = false;             // the screenshots' renderer
+  std::unique_ptr<TextAtlas> atlas_;  // made with the first text, sized for its scale
   std::unordered_map<std::string, Entry> entries_;
   std::string scratchKey_;
+  struct DrawnSize {
+    int width = 0, height = 0;
+    bool changes = false;
+  };
+  std::unordered_map<std::string, DrawnSize> drawnSizes_;  // by image key
+  std::deque<DrawTexture> waiting_;
+  bool preparing_ = false;  // entries made now wait for their first draw
   long long frame_ = 0;
   int rasterisations_ = 0;
 };

@@ -4,14 +4,20 @@
 
 #include <stdexcept>
 
+#include "engine/backend/media/MixerAudioDevice.h"
 #include "engine/backend/media/PlayerFolder.h"
 #include "engine/backend/media/Screenshot.h"
+#include "engine/backend/media/TimedAudioDevice.h"
 #include "engine/backend/sdl/DesktopLinks.h"
 #include "engine/backend/sdl/WindowRule.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+// Preparation starts no new image after this much of a frame; one image may run
+// over it (the title's background takes about 10 ms in a window).
+constexpr double kPrepareSecondsPerFrame = 0.004;
 
 SDL_Rect UsableBounds(SDL_Window* window) {
   int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
@@ -64,6 +70,9 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     playerFullscreen_ = true;
   }
   start_ = SDL_GetPerformanceCounter();
+  auto mixer = std::make_unique<MixerAudioDevice>();
+  if (mixer->open()) audio_ = std::move(mixer);
+  else audio_ = std::make_unique<TimedAudioDevice>([this] { return Now(); });
 }
 
 SdlBackend::~SdlBackend() {
@@ -204,6 +213,8 @@ Vec2 SdlBackend::WindowToReference(float x, float y) const {
 void SdlBackend::Present(const DrawList& list) {
   drawer_->Draw(list);
   SDL_RenderPresent(renderer_);
+  // After the frame is shown: a little of the next scene's art each frame.
+  drawer_->PrepareSome(kPrepareSecondsPerFrame);
 }
 
 void SdlBackend::Pace(int targetFrameRate) {
@@ -257,6 +268,8 @@ void SdlBackend::OpenURL(const std::string& url) {
 bool SdlBackend::SaveScreenshot(const DrawList& list, const std::string& file) {
   return Screenshot::Save(list, fonts_, file);
 }
+
+void SdlBackend::PrepareImages(const std::vector<DrawTexture>& images) { drawer_->textures().Prepare(images); }
 
 std::string SdlBackend::PlayerDataFolder() { return PlayerFolder::Find(); }
 

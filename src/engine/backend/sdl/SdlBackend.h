@@ -7,7 +7,6 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/media/DrawListRenderer.h"
-#include "engine/backend/media/MixerAudioDevice.h"
 #include "engine/backend/media/SdlImageInfo.h"
 #include "engine/backend/media/TtfFontMetrics.h"
 
@@ -39,13 +38,14 @@ class SdlBackend : public Backend {
   double Now() override;
   void PollEvents(std::vector<InputEvent>& out) override;
   void Present(const DrawList& list) override;
+  void PrepareImages(const std::vector<DrawTexture>& images) override;
   void Pace(int targetFrameRate) override;
   void SetResolution(int width, int height, bool fullscreen) override;
   void OpenURL(const std::string& url) override;
 
   FontMetrics* fonts() override { return &fonts_; }
   ImageInfo* images() override { return &images_; }
-  AudioDevice* audio() override { return &audio_; }
+  AudioDevice* audio() override { return audio_.get(); }
   bool SaveScreenshot(const DrawList& list, const std::string& file) override;
   std::string PlayerDataFolder() override;
 
@@ -73,7 +73,8 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawListRenderer> drawer_;
-  MixerAudioDevice audio_;
+  // The mixer, or where there is no sound device a silent one on the real clock.
+  std::unique_ptr<AudioDevice> audio_;
   Uint64 start_ = 0;
   long long polls_ = 0;
   double lastFrame_ = 0;

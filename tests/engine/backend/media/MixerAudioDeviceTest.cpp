@@ -77,4 +77,41 @@ TEST(MixerAudioDevice, ChannelsGrowAsSourcesAskAndAVolumeChangeIsImmediate) {
   EXPECT_FALSE(device.IsPlaying(49));  // a closed mixer is no crash
 }
 
+// The game's music loops are long: only the one playing may be held decoded.
+TEST(MixerAudioDevice, DecodesAClipWhenFirstPlayedAndHoldsALongOneOnlyWhilePlaying) {
+  engine::Mixer::Close();
+  auto music = engine::MixerClip::Load(TOWERPOP_RENDERED_SOUNDS "/BGM/bgm_title.wav");
+  auto effect = engine::MixerClip::Load(TOWERPOP_RENDERED_SOUNDS "/SE/se_select.wav");
+  EXPECT_FALSE(engine::Mixer::isOpen()) << "a WAV's length comes from its header";
+  EXPECT_GT(music->length(), 10);
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::MixerAudioDevice device;
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(device.open());
+  EXPECT_EQ(device.decodedBytes(), 0u);
+  int bgm = device.AcquireChannel(), se = device.AcquireChannel();
+  device.Play(se, *effect, false, 1);
+  const std::size_t effectBytes = device.decodedBytes();
+  EXPECT_GT(effectBytes, 0u);
+  EXPECT_LT(effectBytes, engine::MixerAudioDevice::kKeepDecodedBytes);
+  device.Play(bgm, *music, true, 1);
+  EXPECT_TRUE(device.IsPlaying(bgm));
+  EXPECT_GE(device.decodedBytes(), effectBytes + engine::MixerAudioDevice::kKeepDecodedBytes);
+  device.Play(bgm, *music, true, 1);  // a restart keeps what is decoded
+  EXPECT_TRUE(device.IsPlaying(bgm));
+  device.Play(bgm, *effect, false, 1);  // the channel moves on: the music goes
+  EXPECT_EQ(device.decodedBytes(), effectBytes);
+  device.Play(bgm, *music, true, 1);
+  device.Stop(bgm);
+  EXPECT_EQ(device.decodedBytes(), effectBytes);
+  device.Stop(se);
+  EXPECT_EQ(device.decodedBytes(), effectBytes) << "short clips stay for the run";
+
+  engine::AudioClip missing("no-such-sound.wav", 1);
+  device.Play(se, missing, false, 1);
+  EXPECT_FALSE(device.IsPlaying(se));
+  engine::Mixer::Close();
+}
+
 }  // namespace

@@ -144,6 +144,26 @@ TEST_F(ScreenshotTest, LetterboxesAWindowThatIsNotNineBySixteen) {
   EXPECT_TRUE(Near(PixelAt(s2.get(), 100, 20), 0, 0, 0, 0));
 }
 
+// Full-screen art is drawn 1:1 over the frame's whole pixels; where it is opaque
+// no clear colour is laid under it, and where it is not the clear colour shows.
+TEST_F(ScreenshotTest, FullScreenArtCoversTheFrameToItsEdgesAndKeepsTheBarsBlack) {
+  const int half = (255 + 40) / 2, dim = 40 / 2;
+  struct Case {
+    float alpha;
+    int left[3], right[3];
+  } cases[] = {{1, {255, 0, 0}, {0, 255, 0}}, {0.5f, {half, dim, dim}, {dim, half, dim}}};
+  for (const Case& c : cases) {
+    DrawList list = List();
+    list.commands.push_back(
+        Quad(ImageTexture(RenderFixture("halves.svg"), 1080, 1920), {0, 0, 1080, 1920}, Color(1, 1, 1, c.alpha)));
+    auto s = Shot(list, 1000, 1000);  // the frame's pixels: columns 218 to 781
+    EXPECT_TRUE(Near(PixelAt(s.get(), 218, 500), c.left[0], c.left[1], c.left[2], 8)) << c.alpha;
+    EXPECT_TRUE(Near(PixelAt(s.get(), 781, 999), c.right[0], c.right[1], c.right[2], 8)) << c.alpha;
+    EXPECT_TRUE(Near(PixelAt(s.get(), 217, 500), 0, 0, 0, 0)) << c.alpha;
+    EXPECT_TRUE(Near(PixelAt(s.get(), 782, 0), 0, 0, 0, 0)) << c.alpha;
+  }
+}
+
 TEST_F(ScreenshotTest, SavesAPngOfTheReferenceSizeThatDrawsBackAsIs) {
   std::string file = (std::filesystem::temp_directory_path() / "towerpop-shot-test.png").string();
   DrawList list = List();

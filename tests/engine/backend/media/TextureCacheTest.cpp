@@ -41,11 +41,41 @@ TEST_F(TextureCacheTest, AnimatedScaleReusesTheStepTexture) {
   EXPECT_NE(cache->Get(image, 2.0f, uv), first);  // a sharper step for a bigger drawing
 }
 
+// Prepared art is made a little each frame before its scene shows, kept however
+// long that takes, and drawn from then on without rasterising again.
+TEST_F(TextureCacheTest, PreparedImagesAreMadeAheadWithinTheBudgetAndWaitForTheirScene) {
+  auto image = ImageTexture(RenderFixture("halves.svg"), 100, 100);
+  auto panel = ImageTexture(RenderFixture("panel.svg"), 100, 100);
+  cache->Prepare({image, panel});
+  cache->EndFrame();
+  cache->PrepareSome(1.0f, 64, 64, 1);
+  EXPECT_EQ(cache->rasterisations(), 0) << "nothing delays the first frame";
+  cache->EndFrame();
+  cache->PrepareSome(1.0f, 64, 64, 0);  // no time left: one image all the same
+  EXPECT_EQ(cache->rasterisations(), 1);
+  EXPECT_EQ(cache->waiting(), 1u);
+  cache->PrepareSome(1.0f, 64, 64, 1);
+  EXPECT_EQ(cache->waiting(), 0u);
+  for (int frame = 0; frame < 600; ++frame) cache->EndFrame();
+  ASSERT_TRUE(cache->Get(image, 1.0f, uv));
+  ASSERT_TRUE(cache->Get(panel, 1.0f, uv));
+  EXPECT_EQ(cache->rasterisations(), 2);
+}
+
 TEST_F(TextureCacheTest, SizeStepsRoundUp) {
   struct Case {
     int needed, step;
   } cases[] = {{1, 16}, {16, 16}, {17, 24}, {100, 128}, {128, 128}, {129, 192}, {1500, 1536}, {9000, 4096}};
   for (auto c : cases) EXPECT_EQ(engine::TextureCache::SizeStep(c.needed), c.step) << c.needed;
+}
+
+// A small window's texts need a quarter of the reference size's atlas.
+TEST_F(TextureCacheTest, TheTextAtlasIsSizedForTheOutputScale) {
+  struct Case {
+    float scale;
+    int size;
+  } cases[] = {{1, 2048}, {2, 2048}, {0.8f, 2048}, {0.7f, 1024}, {0.506f, 1024}, {0.3f, 512}, {0.1f, 512}};
+  for (auto c : cases) EXPECT_EQ(engine::TextAtlas::SizeFor(c.scale), c.size) << c.scale;
 }
 
 TEST_F(TextureCacheTest, TextsShareOneAtlasAndAreRenderedOnce) {

@@ -9,11 +9,13 @@
 
 namespace engine {
 
-// Plays nothing, but a channel "plays" for its clip's length on the given clock
-// (simulated time headless), or for ever when looping, so tests can check sound.
-class HeadlessAudioDevice : public AudioDevice {
+// Plays nothing, but a channel "plays" for its clip's length on the given clock,
+// or for ever when looping: headless on simulated time, so tests can check sound,
+// and in a window without a sound card on the real clock, so the game's players
+// are busy and free as they would be with one.
+class TimedAudioDevice : public AudioDevice {
  public:
-  explicit HeadlessAudioDevice(std::function<double()> clock) : clock_(std::move(clock)) {}
+  explicit TimedAudioDevice(std::function<double()> clock) : clock_(std::move(clock)) {}
 
   int AcquireChannel() override;
   void ReleaseChannel(int channel) override;
