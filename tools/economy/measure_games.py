@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Plays real puzzle games in the headless game and prints what they paid.
 
-Each game runs in a fresh data folder with its own seed: the main screen's game
-button, the countdown, then a player who taps some group that would pop every
+Each game runs in a fresh data folder with its own seed, straight in the puzzle's
+scene: the countdown, then a player who taps some group that would pop every
 TAP seconds and shakes the board after every SHAKE_EVERY taps, until the result
 popup pays. The record then holds the coins (the popped groups times the coin
 factor, times the income factor) and each kind's blocks (size - 3 + bonus a group).
@@ -25,9 +25,10 @@ SHAKE_EVERY = 6
 
 
 def script(seconds, tap, skills):
-    lines = ["record set View_Tutorial_Main int 1", "record set View_Tutorial_Game int 1"]
+    lines = ["record set View_Tutorial_Game int 1"]
     lines += ["record set %s int 1" % name for name in (PUZZLE_SKILLS if skills else [])]
-    lines += ["tap GameButton/Button", "expect scene MainGame", "wait 4.9", "expect puzzle-state PLAY"]
+    # The game clock reads the time skills when the scene is made: start again on that record.
+    lines += ["restart", "expect scene MainGame", "wait 4.9", "expect puzzle-state PLAY"]
     # Taps and shakes for the whole game clock, then the banner, the last pops and the payout.
     rounds = int(seconds / (SHAKE_EVERY * tap + 0.5)) + 1
     for _ in range(rounds):
@@ -41,7 +42,7 @@ def play(game, seed, seconds, tap, skills):
         path = os.path.join(data, "game.scenario")
         with open(path, "w") as fh:
             fh.write(script(seconds, tap, skills))
-        out = subprocess.run([game, "--headless", "--scene", "Main", "--seed", str(seed), "--data-dir", data,
+        out = subprocess.run([game, "--headless", "--scene", "MainGame", "--seed", str(seed), "--data-dir", data,
                               "--script", path], capture_output=True, text=True, timeout=600)
         if out.returncode != 0:
             raise RuntimeError("seed %d: the game ended with %d\n%s%s" % (seed, out.returncode, out.stdout, out.stderr))
