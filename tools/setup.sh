@@ -10,7 +10,7 @@ packages=(
   fonts-noto-cjk
   libgmp-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev xvfb xauth xdotool sox clang-format
+  libx11-dev xvfb xauth xdotool sox clang-format python3
   "$@"
 )
 

@@ -1,30 +1,49 @@
 #!/usr/bin/env python3
-"""Plays the tower's economy for 60 days and writes the gold curve.
+"""Plays the tower's economy for 60 days and reports what a player sees.
 
 The player plays puzzle games for one hour a day (back on the main screen after
 each game, so floor 1 exchanges blocks all the while) and is away the other 23
-hours, of which the idle clock counts 20. Whenever they are on the main screen
-they buy what pays for itself soonest: a level, the next floor or a skill.
+hours, of which the idle clock counts 20. The first session opens with the
+prologue and tutorials. On the main screen the player buys what earns its price
+back soonest, counting the time still needed to afford it (see Player.choose).
 
-Reads the shipped sheets, so the curve is the game's own:
-  tools/economy/simulate.py [--assets DIR] [--csv OUT.csv] [--svg OUT.svg]
+Reads the shipped sheets, so the figures are the game's own:
+  tools/economy/simulate.py [--assets DIR] [--days] [--purchases N] [--check] [--docs DIR] [--csv OUT.csv]
+                            [--pace GROUPS BLOCKS]
+--check exits with 1 when a target of targets.py is missed; --docs rewrites the
+report's part of DIR/economy.md and its plots.
 """
 import argparse
+import ast
 import csv
 import math
 import os
+import re
 import struct
+import sys
+from fractions import Fraction
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import report  # noqa: E402
+import targets  # noqa: E402
 
 BLOCK_COST = [10, 30, 50, 100, 150]
 BLOCK_VALUE = sum(BLOCK_COST) / 5  # kinds are drawn uniformly, on the board and at the exchange
-GAME_SECONDS = 45
-GAME_OVERHEAD = 15      # countdown, the game-over banner, the result popup, loading
-SECONDS_PER_GROUP = 1.5  # a steady player pops a group every second and a half
-BLOCKS_PER_GROUP = 2     # a group of 5, the commonest size above the minimum of 4
 BLOCK_CAP = 99 * 5
+
+# One game, as the real game pays a player who taps a group about once a second
+# (tools/economy/measure_games.py; docs/economy.md: what a puzzle game pays).
+GAME_SECONDS = 45
+GAME_OVERHEAD = 15         # countdown, the last pops, the banner, the result popup, two loads
+GROUPS_PER_SECOND = 0.83   # tapped groups and the groups landings pop
+BLOCKS_PER_GROUP = 1.82    # size - 3 on average; the bonus skill adds to it
+PROLOGUE = 180             # the first session's prologue and tutorials, before the first game
+
 SESSION = 3600
 AWAY = 23 * 3600
 AWAY_CAP = 72000
+COUNTED = SESSION + AWAY_CAP   # the seconds of production in a day
+DAY = 86400
 DAYS = 60
 MAX_LEVEL = 501          # stored
 
@@ -34,7 +53,7 @@ def f32(x):
 
 
 def general_text(value):
-    text = ("%.7g" % value)
+    text = "%.7g" % value
     if "e" in text:
         raise ValueError("sheet factor %s out of the simple form" % text)
     if "." in text:
@@ -51,6 +70,11 @@ def scale_of(text):
     return f, s
 
 
+def big_multiply(value, factor):
+    f, s = scale_of(general_text(f32(factor)))
+    return value * f // s
+
+
 def read_sheet(assets, name):
     with open(os.path.join(assets, "Sheet", name + ".csv"), encoding="utf-8-sig") as fh:
         return [r for r in csv.DictReader(fh) if next(iter(r.values()))]
@@ -60,13 +84,30 @@ def whole(text):
     return int(text.split("'", 1)[-1])
 
 
+class _ExactDivision(ast.NodeTransformer):
+    """a / b as Fraction(a, b): whole numbers stay integers until a division needs a fraction."""
+
+    def visit_BinOp(self, node):
+        self.generic_visit(node)
+        if isinstance(node.op, ast.Div):
+            return ast.copy_location(ast.Call(ast.Name("F", ast.Load()), [node.left, node.right], []), node)
+        return node
+
+
+def compile_yield(expression):
+    """The yield expression as Python, exact over rationals as the game evaluates it."""
+    text = re.sub(r"\d+\.\d*", lambda m: "F('%s')" % m.group(0), expression)
+    tree = ast.fix_missing_locations(_ExactDivision().visit(ast.parse(text, mode="eval")))
+    return compile(tree, "GainGold_Exp", "eval")
+
+
 class Floor:
     def __init__(self, row):
         self.base = whole(row["BaseCost"])
         self.f, self.s = scale_of(row["LvUpMultipiler"])
         self.timer = int(row["Timer(seconds)"])
         self.gain_base = whole(row["GainGold_Base"])
-        self.exp = row["GainGold_Exp"]
+        self.code = compile_yield(row["GainGold_Exp"])
         self.block_mult = whole(row["BlockMultipiler"])
         self.prices = [self.base]
         self.gains = {}
@@ -79,37 +120,18 @@ class Floor:
 
     def gain(self, level):
         if level not in self.gains:
-            from fractions import Fraction
-            text = self.exp.replace("L", str(level)).replace("B", str(self.gain_base))
-            value = eval(text, {"__builtins__": {}}, {}) if "/" not in text else eval(
-                _rational(text), {"__builtins__": {}, "F": Fraction}, {})
+            value = eval(self.code, {"__builtins__": {}, "F": Fraction}, {"L": level, "B": self.gain_base})
             self.gains[level] = int(value)
         return self.gains[level]
 
 
-def _rational(text):
-    out, num = [], ""
-    for c in text + " ":
-        if c.isdigit():
-            num += c
-            continue
-        if num:
-            out.append("F(%s)" % num)
-            num = ""
-        out.append(c)
-    return "".join(out)
-
-
 class Skills:
     def __init__(self, skill_rows, shop_rows):
-        self.value = {}
-        for r in skill_rows:
-            self.value[r["ID"]] = r["Value1"]
+        self.value = {r["ID"]: r["Value1"] for r in skill_rows}
         self.shop = []
         for r in shop_rows:
             n = int(r["ID"])
-            name = "SKILL_%02d_%03d" % (n // 4 + 2, n % 4 + 1)
-            self.shop.append((n, name, int(r["FLOOR_NO"]), int(r["FLOOR_LV"]), whole(r["COST"])))
+            self.shop.append((n, name_of(n), int(r["FLOOR_NO"]), int(r["FLOOR_LV"]), whole(r["COST"])))
         self.owned = set()
 
     def prefix(self, group):
@@ -137,44 +159,97 @@ class Skills:
     def income(self):
         return self.last(6, 1.0, float)
 
+    def with_owned(self, extra):
+        """A copy that also owns `extra`, for valuing a purchase."""
+        other = Skills.__new__(Skills)
+        other.value, other.shop, other.owned = self.value, self.shop, self.owned | {extra}
+        return other
 
-def big_multiply(value, factor):
-    f, s = scale_of(general_text(f32(factor)))
-    return value * f // s
+
+def name_of(n):
+    return "SKILL_%02d_%03d" % (n // 4 + 2, n % 4 + 1)
+
+
+def game_length(skills):
+    return GAME_SECONDS + skills.timer() + GAME_OVERHEAD
+
+
+def game_groups(skills):
+    return int((GAME_SECONDS + skills.timer()) * GROUPS_PER_SECOND)
+
+
+def game_blocks(skills):
+    return int(game_groups(skills) * (BLOCKS_PER_GROUP + skills.block()))
+
+
+def game_coins(skills):
+    return int(skills.coin() * game_groups(skills))
+
+
+class Purchase:
+    def __init__(self, player, kind, what, price, balance):
+        self.clock = player.clock
+        self.play = player.play
+        self.day = player.day
+        self.kind = kind      # "level", "build" or "skill"
+        self.what = what      # floor number (1..6) or skill name
+        self.price = price
+        self.balance = balance  # before paying
+        self.level = player.level[what - 1] if kind == "level" else None
+
+    def share(self):
+        return self.price / self.balance if self.balance else 1.0
+
+    def label(self):
+        if self.kind == "level":
+            return "floor %d level %d" % (self.what, self.level)  # the shown level it reaches
+        if self.kind == "build":
+            return "floor %d built" % self.what
+        return "skill " + self.what
+
+
+class Candidate:
+    def __init__(self, kind, what, price, gain, floor=None):
+        self.kind, self.what, self.price, self.gain, self.floor = kind, what, price, gain, floor
+
+    def payback(self):
+        """Seconds of production the purchase takes to earn its price back."""
+        return self.price / self.gain if self.gain > 0 else math.inf
 
 
 class Player:
     def __init__(self, assets):
         self.floors = [Floor(r) for r in read_sheet(assets, "Sheet_Floor")]
         self.skills = Skills(read_sheet(assets, "Sheet_Skill"), read_sheet(assets, "Sheet_Shop_Skill"))
+        self.suffixes = read_sheet(assets, "Sheet_NumberSuffix")
         self.level = [1] * 6
         self.built = 1
         self.gold = 0
         self.blocks = 0
         self.gauges = [0.0] * 6
-        self.clock = 0
-        self.puzzle_gold = 0
-        self.tower_gold = 0
-        self.events = []
-        self.days = []
-        self.curve = []
-        self.earned = []  # gold earned by the end of each day
-        self.most_in_a_game = 0  # the most items bought on returning from one puzzle game
+        self.clock = 0      # wall-clock seconds since the first start
+        self.play = 0       # seconds of sessions played
+        self.day = 0
+        self.purchases = []
+        self.moments = []   # (day, play, best payback, paybacks by floor) at every choice on the main screen
+        self.earned = [[0] * 7 for _ in range(DAYS)]  # per day: coins, then floors 1..6
+        self.unlocks = {}   # skill name -> (clock, balance, price, a day's gold) when it unlocked
+        self.most_after_a_game = 0
+        self.levels_by_day = []  # shown levels at the end of each day's session
+        self.offers = []    # (play, anything affordable on arriving, anything affordable after buying)
 
     # -- income -----------------------------------------------------------
-    def game_length(self):
-        return GAME_SECONDS + self.skills.timer() + GAME_OVERHEAD
+    def pay(self, source, amount):
+        self.gold += amount
+        self.earned[self.day][source] += amount
 
     def play_game(self):
-        groups = int((GAME_SECONDS + self.skills.timer()) / SECONDS_PER_GROUP)
-        coins = int(self.skills.coin() * groups)
-        paid = big_multiply(coins, self.skills.income())
-        self.gold += paid
-        self.puzzle_gold += paid
-        self.blocks = min(BLOCK_CAP, self.blocks + groups * (BLOCKS_PER_GROUP + self.skills.block()))
+        self.pay(0, big_multiply(game_coins(self.skills), self.skills.income()))
+        self.blocks = min(BLOCK_CAP, self.blocks + game_blocks(self.skills))
 
-    def block_price(self):
-        return int(BLOCK_VALUE * self.floors[self.built - 1].block_mult)
+    def block_price(self, height=None):
+        """What floor 1 pays for a block (before the income bonus) at a tower of `height` floors."""
+        return int(BLOCK_VALUE * self.floors[(height or self.built) - 1].block_mult)
 
     def advance(self, seconds):
         for i in range(self.built):
@@ -188,56 +263,50 @@ class Player:
                 used = min(cycles, self.blocks)
                 self.blocks -= used
                 paid = big_multiply(used * self.block_price(), self.skills.income())
-                self.puzzle_gold += paid
             else:
                 paid = big_multiply(floor.gain(self.level[i]) * cycles, self.skills.income())
-                self.tower_gold += paid
-            self.gold += paid
+            self.pay(i + 1, paid)
         self.clock += seconds
 
-    def tower_rate(self, levels=None):
-        levels = levels or self.level
-        rate = 0.0
-        for i in range(1, self.built):
-            rate += self.floors[i].gain(levels[i]) / self.floors[i].timer
-        return rate * self.skills.income()
+    def tower_rate(self, skills=None):
+        """Gold a second of production from floors 2 and up."""
+        skills = skills or self.skills
+        rate = sum(self.floors[i].gain(self.level[i]) / self.floors[i].timer for i in range(1, self.built))
+        return rate * skills.income()
 
-    def hourly(self):
-        """GainGoldInOneHour: the built floors' yield columns, floor 1 included."""
-        return sum(self.floors[i].gain(self.level[i]) * (3600 // self.floors[i].timer) for i in range(self.built))
+    def puzzle_daily(self, skills, height=None):
+        """A day's gold from the puzzle: coins, and the blocks floor 1 exchanges (one a cycle)."""
+        games = SESSION // game_length(skills)
+        won = games * game_blocks(skills)
+        exchange = self.floors[0].timer
+        taken = min(won, SESSION // exchange) + min(BLOCK_CAP, max(0, won - SESSION // exchange))
+        gold = games * game_coins(skills) + taken * self.block_price(height)
+        return gold * skills.income()
 
-    # -- spending ---------------------------------------------------------
+    def daily(self, skills=None):
+        skills = skills or self.skills
+        return self.tower_rate(skills) * COUNTED + self.puzzle_daily(skills)
+
+    # -- choosing -----------------------------------------------------------
     def candidates(self):
         out = []
         for i in range(1, self.built):
             if self.level[i] < MAX_LEVEL:
                 floor = self.floors[i]
-                delta = (floor.gain(self.level[i] + 1) - floor.gain(self.level[i])) / floor.timer
-                out.append((floor.price(self.level[i]), delta * self.skills.income(), ("level", i)))
+                rise = (floor.gain(self.level[i] + 1) - floor.gain(self.level[i])) / floor.timer
+                out.append(Candidate("level", i + 1, floor.price(self.level[i]), rise * self.skills.income(), i + 1))
         if self.built < 6:
             floor = self.floors[self.built]
-            out.append((floor.price(1), floor.gain(2) / floor.timer * self.skills.income() + 1e-300,
-                        ("build", self.built)))
+            first = floor.gain(2) / floor.timer * self.skills.income()
+            # A new floor also raises the exchange's multiplier.
+            first += (self.puzzle_daily(self.skills, self.built + 1) - self.puzzle_daily(self.skills)) / COUNTED
+            out.append(Candidate("build", self.built + 1, floor.price(1), first, self.built + 1))
         out.extend(self.skill_candidates())
         return out
 
-    def daily(self, extra=None):
-        """A day's gold with the skills owned (and `extra`): tower and puzzle."""
-        owned = self.skills.owned
-        if extra:
-            self.skills.owned = owned | {extra}
-        length = self.game_length()
-        games = SESSION // length
-        groups = int((GAME_SECONDS + self.skills.timer()) / SECONDS_PER_GROUP)
-        blocks = min(games * groups * (BLOCKS_PER_GROUP + self.skills.block()), SESSION + AWAY_CAP)
-        puzzle = games * int(self.skills.coin() * groups) + blocks * self.block_price()
-        value = (self.tower_rate() * (SESSION + AWAY_CAP) / self.skills.income() + puzzle) * self.skills.income()
-        self.skills.owned = owned
-        return value
-
     def skill_candidates(self):
         out = []
-        now = self.daily()
+        now = None
         for group in range(2, 7):
             tier = self.skills.prefix(group)
             if tier == 4:
@@ -248,138 +317,141 @@ class Player:
                 continue  # locked: the floor must show the level
             price = big_multiply(cost, self.skills.discount())
             if group == 5:
-                gain = price / 5  # a discount is worth buying once it pays back within five days
+                gain = self.discount_gain(name) / COUNTED
             else:
-                gain = self.daily(name) - now
-            out.append((price, max(gain, 1e-9) / 86400, ("skill", name)))
+                now = self.daily() if now is None else now
+                gain = (self.daily(self.skills.with_owned(name)) - now) / COUNTED
+            out.append(Candidate("skill", name, price, gain))
         return out
 
-    def spend(self, playing=False):
+    def discount_gain(self, name):
+        """A discount is worth what it saves on the skills still to buy, spread over five days."""
+        other = self.skills.with_owned(name)
+        saved = 0
+        for _, skill, _, _, cost in self.skills.shop:
+            if skill not in self.skills.owned and skill != name:
+                saved += big_multiply(cost, self.skills.discount()) - big_multiply(cost, other.discount())
+        return saved / 5
+
+    def choose(self, options):
+        """The option that pays back soonest, counting the wait until it is affordable."""
+        rate = self.daily() / COUNTED
+        def score(c):
+            wait = max(0, c.price - self.gold) / rate if rate > 0 else (0 if c.price <= self.gold else math.inf)
+            return wait + c.payback()
+        return min(options, key=score, default=None)
+
+    def note_moment(self, options):
+        """What the main screen offers: each floor's next level (or the next floor's build),
+        against the best level the balance pays for (the best of all when it pays for none).
+        Builds and skills come once; the levels are what the floors offer again and again."""
+        floors = {c.floor: c.payback() for c in options if c.floor is not None}
+        ranked = [c for c in options if c.kind == "level"]
+        affordable = [c for c in ranked if self.affordable(c)] or ranked
+        best = min((c.payback() for c in affordable), default=math.inf)
+        self.moments.append((self.day, self.play, best, floors))
+
+    def affordable(self, c):
+        # A level needs more gold than its price; a build or a skill takes an equal balance.
+        return self.gold > c.price if c.kind == "level" else self.gold >= c.price
+
+    def spend(self, after_game=False):
         bought = 0
+        options = self.candidates()
+        self.note_moment(options)
+        before = any(self.affordable(c) for c in options)
         while True:
-            if playing:
-                self.most_in_a_game = max(self.most_in_a_game, bought)
+            best = self.choose(options)
+            if best is None or not self.affordable(best):
+                break
+            self.buy(best)
             bought += 1
-            best = min(self.candidates(), key=lambda c: c[0] / c[1], default=None)
-            if best is None:
-                return
-            price, _, (kind, what) = best
-            if kind == "level" and self.gold > price:
-                self.gold -= price
-                self.level[what] += 1
-                if self.level[what] == MAX_LEVEL:
-                    self.events.append((self.clock, "floor %d at level 500" % (what + 1)))
-            elif kind == "build" and self.gold >= price:
-                self.gold -= price
-                self.built += 1
-                self.level[what] = 2
-                self.events.append((self.clock, "floor %d built" % (what + 1), self.tower_rate() * 600,
-                                    30 * BLOCKS_PER_GROUP * self.block_price()))
-            elif kind == "skill" and self.gold >= price:
-                self.gold -= price
-                self.skills.owned.add(what)
-                self.events.append((self.clock, "skill " + what))
-            else:
-                return
+            options = self.candidates()
+        self.offers.append((self.play, before, any(self.affordable(c) for c in options)))
+        if after_game:
+            self.most_after_a_game = max(self.most_after_a_game, bought)
+
+    def buy(self, c):
+        self.purchases.append(Purchase(self, c.kind, c.what, c.price, self.gold))
+        self.gold -= c.price
+        if c.kind == "level":
+            self.level[c.what - 1] += 1
+        elif c.kind == "build":
+            self.built += 1
+            self.level[c.what - 1] = 2
+        else:
+            self.skills.owned.add(c.what)
+        self.note_unlocks(self.purchases[-1].balance)
+
+    def note_unlocks(self, balance):
+        for _, name, floor_no, floor_lv, cost in self.skills.shop:
+            if name not in self.unlocks and self.level[floor_no - 1] > floor_lv:
+                self.unlocks[name] = (self.clock, balance, big_multiply(cost, self.skills.discount()), self.daily())
 
     # -- a day --------------------------------------------------------------
     def session(self):
-        end = self.clock + SESSION
-        while self.clock + self.game_length() <= end:
-            self.advance(self.game_length())
+        end = self.play + SESSION
+        if self.play == 0:
+            self.advance(PROLOGUE)
+            self.play += PROLOGUE
+        self.spend()
+        while self.play + game_length(self.skills) <= end:
+            length = game_length(self.skills)
             self.play_game()
-            self.spend(playing=True)
-            self.curve.append((self.clock, self.gold, self.puzzle_gold + self.tower_gold))
-        self.advance(end - self.clock)
+            self.advance(length)
+            self.play += length
+            self.spend(after_game=True)
+        rest = end - self.play
+        self.advance(rest)
+        self.play = end
         self.spend()
 
     def away(self):
         start = self.clock
         self.advance(AWAY_CAP)
         self.clock = start + AWAY
-        self.curve.append((self.clock, self.gold, self.puzzle_gold + self.tower_gold))
-        self.spend()
 
 
 def run(assets):
     p = Player(assets)
-    day1 = None
+    p.note_unlocks(0)
     for day in range(DAYS):
+        p.day = day
         p.session()
-        p.days.append((day, len(str(p.gold)), p.built, [l - 1 for l in p.level]))
+        p.levels_by_day.append([level - 1 for level in p.level])
         p.away()
-        p.earned.append(p.puzzle_gold + p.tower_gold)
-        if day == 0:
-            day1 = (p.puzzle_gold, p.tower_gold)
-    return p, day1
-
-
-def write_svg(curve, events, path):
-    """Gold earned so far (log scale) against days; dashed lines mark the floors
-    built and the day the whole tower reaches level 500."""
-    w, h, left, bottom = 900, 420, 70, 50
-    xs = [t / 86400 for t, _, _ in curve]
-    ys = [math.log10(e) if e > 0 else 0 for _, _, e in curve]
-    ymax = max(ys) * 1.05 or 1
-    def px(x): return left + x / DAYS * (w - left - 20)
-    def py(y): return h - bottom - y / ymax * (h - bottom - 20)
-    pts = " ".join("%.1f,%.1f" % (px(x), py(y)) for x, y in zip(xs, ys))
-    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" font-family="sans-serif" font-size="12">' % (w, h),
-           '<rect width="100%" height="100%" fill="white"/>']
-    for d in range(0, DAYS + 1, 5):
-        out.append('<line x1="%.1f" y1="%d" x2="%.1f" y2="%d" stroke="#ddd"/>' % (px(d), 20, px(d), h - bottom))
-        out.append('<text x="%.1f" y="%d" text-anchor="middle">%d</text>' % (px(d), h - bottom + 18, d))
-    step = 20 if ymax > 100 else 10
-    for y in range(0, int(ymax) + 1, step):
-        out.append('<line x1="%d" y1="%.1f" x2="%d" y2="%.1f" stroke="#ddd"/>' % (left, py(y), w - 20, py(y)))
-        out.append('<text x="%d" y="%.1f" text-anchor="end">10^%d</text>' % (left - 6, py(y) + 4, y))
-    out.append('<polyline fill="none" stroke="#d08000" stroke-width="2" points="%s"/>' % pts)
-    for e in events:
-        if "built" in e[1] or "level 500" in e[1]:
-            x = px(e[0] / 86400)
-            out.append('<line x1="%.1f" y1="20" x2="%.1f" y2="%d" stroke="#4060c0" stroke-dasharray="3,3"/>' % (x, x, h - bottom))
-    out.append('<text x="%d" y="%d" text-anchor="middle">days</text>' % (w // 2, h - 10))
-    out.append('<text x="16" y="%d" transform="rotate(-90 16 %d)" text-anchor="middle">gold earned (log scale)</text>' % (h // 2, h // 2))
-    out.append('</svg>')
-    with open(path, "w") as fh:
-        fh.write("\n".join(out) + "\n")
+    return p
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
     ap.add_argument("--assets", default=os.path.join(here, "..", "..", "assets"))
-    ap.add_argument("--csv")
-    ap.add_argument("--svg")
-    ap.add_argument("--days", action="store_true", help="print the state after each day's session")
+    ap.add_argument("--days", action="store_true", help="print the table of days")
+    ap.add_argument("--purchases", type=int, metavar="N", help="print every purchase of the first N sessions")
+    ap.add_argument("--check", action="store_true", help="exit with 1 when a target is missed")
+    ap.add_argument("--docs", metavar="DIR", help="rewrite the report in DIR/economy.md and its plots")
+    ap.add_argument("--csv", metavar="FILE", help="write every purchase")
+    ap.add_argument("--pace", nargs=2, type=float, metavar=("GROUPS", "BLOCKS"),
+                    help="another player: groups popped a second of play, blocks a group before the bonus")
     args = ap.parse_args()
-    p, (puzzle, tower) = run(args.assets)
-    for e in p.events:
-        line = "day %2d %5.1f h  %s" % (e[0] // 86400, e[0] % 86400 / 3600, e[1])
-        if len(e) > 2:
-            line += "  (10 min of tower income %s, one game's blocks %s)" % (
-                "%.3g" % e[2], "%.3g" % e[3])
-        print(line)
+    if args.pace:
+        global GROUPS_PER_SECOND, BLOCKS_PER_GROUP
+        GROUPS_PER_SECOND, BLOCKS_PER_GROUP = args.pace
+    player = run(args.assets)
+    r = report.Report(player)
+    results = targets.check(r)
+    print(targets.table(results))
     if args.days:
-        for d in p.days:
-            print("end of session %2d: gold %3d digits, %d floors, levels %s" % d)
-    gains = [math.log10(b / a) for a, b in zip(p.earned, p.earned[1:])]
-    if args.days:
-        print("orders of magnitude gained per day, days 1 to %d: " % len(gains) + " ".join("%.1f" % g for g in gains))
-    done = next((i + 1 for i, (d, _, _, levels) in enumerate(p.days) if levels[5] == 500), len(p.days))
-    growing = gains[3:done - 1] or [0]
-    print("largest day after the first: %.1f; smallest from day 4 until floor 6 is done: %.2f" % (
-        max(gains), min(growing)))
-    print("most items bought after one puzzle game (about a minute of play): %d" % p.most_in_a_game)
-    print("first day: puzzle %d, tower %d, puzzle share %.0f %%" % (puzzle, tower, 100 * puzzle / max(1, puzzle + tower)))
-    print("final gold: %d digits; levels %s" % (len(str(p.gold)), [l - 1 for l in p.level]))
+        print(r.days_table())
+    if args.purchases:
+        print(r.purchases_table(args.purchases))
     if args.csv:
-        with open(args.csv, "w") as fh:
-            fh.write("seconds,gold_held_digits,gold_earned_digits\n")
-            for t, g, e in p.curve:
-                fh.write("%d,%d,%d\n" % (t, len(str(g)), len(str(e))))
-    if args.svg:
-        write_svg(p.curve, p.events, args.svg)
+        r.write_csv(args.csv)
+    if args.docs:
+        r.write_docs(args.docs, targets.table(results))
+    if args.check and not all(t.met for t in results):
+        sys.exit(1)
 
 
 if __name__ == "__main__":
