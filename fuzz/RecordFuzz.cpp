@@ -68,6 +68,10 @@ struct Store {
   engine::TemporaryFolder folder;
   sqlite3* db = nullptr;
   sqlite3_stmt* insert = nullptr;
+  ~Store() {
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+  }
   Store() {
     engine::PlayerPrefs::Open(folder.path());  // makes the file with its table
     engine::PlayerPrefs::Close();
@@ -131,13 +135,16 @@ void ReadEverything() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Quiet();
-  static Store* store = [] {
+  static const bool ready = [] {
     engine::Resources::SetRoots({TOWERPOP_SOURCE_ASSETS});
     // In memory where the system has a folder for it: every open and close of the
     // store syncs the disk, which would hold the fuzzer to a few dozen runs a second.
     if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
-    return new Store();  // lives for the whole run, as the fuzzer does
+    return true;
   }();
+  (void)ready;
+  static Store theStore;  // for the whole run; its folder goes when the run ends
+  Store* store = &theStore;
   sqlite3_exec(store->db, "BEGIN; DELETE FROM prefs", nullptr, nullptr, nullptr);
   Input in{data, size};
   while (in.size > 0) WriteRow(*store, in);

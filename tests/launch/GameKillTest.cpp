@@ -16,8 +16,8 @@
 #include "support/TempDir.h"
 
 // The game is killed with SIGKILL at random moments of a session that writes the
-// record steadily: the tower's payouts, level purchases, puzzle games' results, and a
-// counter of its own.
+// record steadily: the tower's payouts, level purchases, skill purchases, puzzle games'
+// results, and a counter of its own.
 // After each kill the store must pass SQLite's integrity check and hold every write
 // the game had reported committed (a `print record` line comes after the write's
 // commit), and the next session must start on it and play on. TOWERPOP_KILLS sets
@@ -55,13 +55,21 @@ std::string SessionScript(const Progress& saved, int steps) {
       << "tap Canvas/0_Main/Tower/3_BuildingAddons/" << floor << "_Floor/0_LvBoard\nprint record FloorLv00" << floor
       << "\n"
       << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n";
+    // Every eighth step, half-way between the games, a visit to the skill shop that
+    // buys one of its skills when it is unlocked and in view.
+    if ((step + i) % 8 == 4) {
+      s << "tap UI/1_Buttons/1_Shop\nwait 1\ntap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n"
+        << "tap-if-shown UI/0_Panels/0_Shop/2_Skills/Content/ShopItem_Skill[" << (step + i) / 8 % 20 << "]\n"
+        << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\ntap UI/1_Buttons/1_Shop\nwait 0.5\n";
+    }
     // Every eighth step a puzzle game, whose result pays gold and blocks in one batch;
     // counted across sessions, so that kills land in all parts of it.
     if ((step + i) % 8 == 0) {
       s << "tap UI/1_Buttons/0_Game\nwait 5.5\n"
         << "expect puzzle-state PLAY\n";
       for (int pops = 0; pops < 14; ++pops) s << "tap-group 4 0.6\ntap Canvas/0_Btn_Shake\nwait 0.5\n";
-      s << "wait 20\nexpect puzzle-state OVER\nprint record Block_A\n"
+      // 45 seconds, and up to 20 more from the clock skills the shop sells
+      s << "wait 30\nexpect puzzle-state OVER\nprint record Block_A\n"
         << "tap Canvas/6_Mgr_GameOver/2_Popup/10_Main\nwait 1\nexpect scene Main\n";
     }
   }

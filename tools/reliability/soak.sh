@@ -22,7 +22,8 @@ case $mode in
   *) echo "soak: idle or puzzle, not \"$mode\"" >&2; exit 2 ;;
 esac
 if [ -z "$game" ]; then
-  cmake --preset asan >/dev/null && cmake --build --preset asan --target towerpop >/dev/null
+  # the game and the sounds it plays, which the build renders
+  cmake --preset asan >/dev/null && cmake --build --preset asan --target towerpop towerpop_sounds >/dev/null
   game=build/asan/towerpop
 fi
 work=$(mktemp -d)
