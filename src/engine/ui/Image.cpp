@@ -106,6 +106,8 @@ void Image::Draw(const CanvasNode& node, DrawList& out) {
   if (c.a <= 0 || node.rect.width <= 0 || node.rect.height <= 0) return;
   if (type_ == Type::Filled && fillAmount_ <= 0) return;
   Rect drawn = DrawnRect(node.rect);
+  // A panel slid off the screen costs its meshes every frame for nothing.
+  if (!node.Shows(drawn)) return;
   Rect uv{0, 1, 1, -1};
   if (sprite_ && sprite_->texture && sprite_->texture->size.x > 0 && sprite_->texture->size.y > 0) {
     Vec2 ts = sprite_->texture->size;
