@@ -122,6 +122,8 @@ DrawTexture ImageAt(const std::string& file, int width, int height) {
 }  // namespace
 
 void Application::PrepareScene(const std::string& name) {
+  // Reading the scene's file for its images costs milliseconds.
+  if (!Current().backend_->preparesImages()) return;
   ImageInfo* info = ImageInfo::Current();
   std::vector<DrawTexture> images;
   for (const std::string& file : SceneImages::Of(name)) {
@@ -132,7 +134,9 @@ void Application::PrepareScene(const std::string& name) {
 }
 
 void Application::PrepareImage(const std::string& file, int width, int height) {
-  if (!file.empty() && width > 0 && height > 0) Current().backend_->PrepareImages({ImageAt(file, width, height)});
+  Backend& backend = *Current().backend_;
+  if (!file.empty() && width > 0 && height > 0 && backend.preparesImages())
+    backend.PrepareImages({ImageAt(file, width, height)});
 }
 
 bool Application::isFocused() { return Current().focused_; }
