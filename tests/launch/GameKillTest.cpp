@@ -70,8 +70,9 @@ std::string SessionScript(const Progress& saved, int steps) {
       s << "tap UI/1_Buttons/0_Game\nwait 5.5\n"
         << "expect puzzle-state PLAY\n";
       for (int pops = 0; pops < 14; ++pops) s << "tap-group 4 0.6\ntap Canvas/0_Btn_Shake\nwait 0.5\n";
-      // 45 seconds, and up to 20 more from the clock skills the shop sells
-      s << "wait 30\nexpect puzzle-state OVER\nprint record Block_A\n"
+      // 45 seconds and up to 30 more from the clock skills the shop sells, with room
+      // to spare: a game that is not over by then is a fault the session reports.
+      s << "wait 60\nexpect puzzle-state OVER\nprint record Block_A\n"
         << "tap Canvas/6_Mgr_GameOver/2_Popup/10_Main\nwait 1\nexpect scene Main\n";
     }
   }
