@@ -1,13 +1,18 @@
 #include "tower/Mgr_Building.h"
 
+#include <algorithm>
+
 #include "data/GlobalData.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/Mgr_Audio.h"
 #include "shell/Mgr_Popup.h"
 #include "shell/TREE.h"
 
 ENGINE_REGISTER_COMPONENT(Mgr_Building);
+
+void Mgr_Building::Reflect(engine::FieldSet<Mgr_Building>& f) { f.Field("headroom", &Mgr_Building::headroom); }
 
 using UserData = GlobalData::UserData;
 using Resources = UserData::Resources;
@@ -23,6 +28,26 @@ void Mgr_Building::Awake() {
   const int gender = UserData::User_Gender();
   if (gender != static_cast<int>(GROUNDCHRS::NPC_AD) && dic_goundchrs.contains(gender))
     dic_goundchrs[gender]->SetActive(true);
+}
+
+// The storeys show their state from their own Awake, after this one's.
+void Mgr_Building::Start() { FitContent(); }
+
+void Mgr_Building::FitContent() {
+  auto* content = gameObject()->GetComponent<engine::RectTransform>();
+  auto* view = gameObject()->parent() ? gameObject()->parent()->GetComponent<engine::RectTransform>() : nullptr;
+  if (!content || !view || !mgr_floor) return;
+  engine::Vec3 area[4], storey[4];
+  content->GetWorldCorners(area);
+  float top = area[0].y;
+  for (const auto& [number, floor] : mgr_floor->dic_root)
+    if (floor->gameObject()->activeSelf())
+      if (auto* rect = floor->gameObject()->GetComponent<engine::RectTransform>()) {
+        rect->GetWorldCorners(storey);
+        top = std::max(top, storey[1].y);
+      }
+  const float height = std::max(view->rect().height, top - area[0].y + headroom);
+  content->SetSize({content->rect().width, height});
 }
 
 bool Mgr_Building::Request_Extension() {
@@ -49,4 +74,5 @@ void Mgr_Building::Extension() {
   }
   if (mgr_floor_addon) mgr_floor_addon->UpdateFloor(UserData::CurrentFloor());
   if (mgr_floor) mgr_floor->UpdateFloor(UserData::CurrentFloor());
+  FitContent();
 }

@@ -6,6 +6,7 @@
 
 #include "data/Util.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/Mgr_Popup.h"
 #include "tower/Mgr_Building.h"
 #include "tower/TowerScene.h"
@@ -159,6 +160,26 @@ TEST(BuildingTest, ABuildThatFailsHalfwayKeepsNothing) {
   EXPECT_EQ(UserData::CurrentFloor(), 1);
   EXPECT_EQ(TowerScene::coin(), 1000);
   EXPECT_EQ(TowerScene::record(2).floor_level(), 1);
+}
+
+// Scrolled to its top, the tower shows its top storey under the awning, never a
+// screen of empty sky; a short tower does not scroll at all.
+TEST(BuildingTest, TheScrollContentIsAsTallAsTheTowerWithItsHeadroom) {
+  auto height = [](const Building& t) {
+    return t.building()->gameObject()->RequireComponent<engine::RectTransform>().rect().height;
+  };
+  struct Case {
+    int built;
+    float height;  // the storeys stand from 300 up, 300 each, with the construction storey above
+  } cases[] = {{1, 1920}, {3, 1920}, {4, 300 + 5 * 300 + 360}, {5, 300 + 6 * 300 + 360}, {6, 300 + 6 * 300 + 360}};
+  for (const auto& c : cases) {
+    Building t(c.built);
+    EXPECT_FLOAT_EQ(height(t), c.height) << c.built << " floors";
+  }
+  Building t(4);
+  Resources::Coin(1000000);
+  ASSERT_TRUE(t.building()->Request_Extension());
+  EXPECT_FLOAT_EQ(height(t), 300 + 6 * 300 + 360) << "a build raises it";
 }
 
 TEST(BuildingTest, TheChosenCharacterStandsOnTheGroundBesideTheVisitor) {

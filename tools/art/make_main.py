@@ -10,7 +10,7 @@ W, H = 1080, 1920
 FW, FH = 900, 300
 
 
-SKY_H = 2880  # the main screen's scroll content: a screen and a half, so the tower has sky above it
+SKY_H = 2880  # hung from the top of the scroll content, which is at most 2460 tall (six floors and their headroom)
 
 
 def sky(night):

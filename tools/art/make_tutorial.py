@@ -1,14 +1,15 @@
 """Tutorial popup: its title ribbon, the burst behind a notice's icon, and the pictures of the tutorial pages.
 
-Each picture is a small scene of the screen its page talks about, with the thing to look at marked by a
-pointing hand, a ring or arrows. The screens' own issues redraw them from the real screen later."""
+Each picture is a crop of the screen its page talks about, with the thing to look at marked by a pointing hand,
+a ring, a frame or arrows: the main screen's pages are drawn from "Main" as the game lays it out (scene_view),
+the puzzle's from make_game's own drawing of "MainGame"."""
 import math
-from svg import INK, P, Defs, write, el, circle, ellipse, rect, path, poly, g, sparkle, star_points, fmt
+from svg import INK, P, Defs, write, el, circle, rect, path, poly, g, sparkle, star_points, fmt
 from pieces import coin, kind_tile
 from make_title import cloud, sun
 from make_game import screen_body, cell_centre, CELL_W, CELL_H, COIN_PILL, COMBO_BURST, TALLY_TRAY, TIMER_BAR
-import make_main
-from make_main import storey_shell, THEMES, PROPS, ground_body, character_body, FW, FH
+from make_main import storey_shell, THEMES, PROPS, ground_body, FW
+from scene_view import SceneView, REF_H
 
 PW, PH = 800, 600  # every picture; the popup shows it at this size
 CORNER = 40
@@ -63,29 +64,6 @@ def arrow(x1, y1, x2, y2, colour=P["yellow"], w=26):
               path(shaft, stroke=colour, sw=w), poly(tip, fill=colour, stroke=colour, sw=2)])
 
 
-def counter(x, y, w, digits=4):
-    """The dark pill of a gold counter with its coin; the amount is a row of light bars, not figures."""
-    parts = [rect(x, y + 6, w, 64, r=32, fill=INK), rect(x, y, w, 64, r=32, fill="#4A4068", stroke=INK, sw=6),
-             coin(x + 34, y + 32, 24, ow=4)]
-    for k in range(digits):
-        parts.append(rect(x + 76 + k * 34, y + 16, 24, 32, r=8, fill="#FFFFFF", opacity=0.85))
-    return g(parts)
-
-
-def gauge(x, y, w, amount):
-    fill_w = max(20, (w - 12) * amount)
-    return g([rect(x, y, w, 34, r=17, fill="#3A3158", stroke=INK, sw=5), rect(x + 6, y + 6, fill_w, 22, r=11, fill=P["green"]),
-                          rect(x + 14, y + 9, max(8, fill_w - 16), 6, r=3, fill="#FFFFFF", opacity=0.5)])
-
-
-def level_board(x, y):
-    """The small sign hanging beside a floor: an up arrow on a yellow board."""
-    return g([path(f"M{x + 22},{y - 18} V{y} M{x + 58},{y - 18} V{y}", stroke=INK, sw=5),
-              rect(x, y, 80, 56, r=14, fill=P["yellow"], stroke=INK, sw=5),
-              path(f"M{x + 40},{y + 10} L{x + 60},{y + 32} H{x + 49} V{y + 46} H{x + 31} V{y + 32} H{x + 20} Z",
-                   fill=P["green"], stroke=INK, sw=4)])
-
-
 def storey(i, x, y, s, defs):
     """Floor i (0 = the block exchange) drawn at (x, y), scaled by s."""
     return g(storey_shell(defs, *THEMES[i], PROPS[i]()), transform=f"translate({fmt(x)},{fmt(y)}) scale({fmt(s)})")
@@ -100,240 +78,195 @@ def grass(defs, top=520):
     return g(ground_body(defs), transform=f"translate(-40,{top - 30}) scale(0.82)")
 
 
-def puzzle_back(defs):
-    grad = defs.linear([(0, "#FFD7E6"), (0.5, "#FFE9C9"), (1, "#D9F3E4")])
-    return [rect(0, 0, PW, PH, fill=grad)]
-
-
-def board(x, y, cell, rows, marked=()):
-    """A piece of the puzzle board: cream cells with tiles; `rows` are strings of kinds, '.' for an empty cell."""
-    cols = len(rows[0])
-    w, h = cols * cell + 24, len(rows) * cell + 24
-    parts = [rect(x, y + 8, w, h, r=30, fill=INK), rect(x, y, w, h, r=30, fill=P["orange"], stroke=INK, sw=6),
-             rect(x + 12, y + 12, w - 24, h - 24, r=20, fill="#FFF8EC", stroke=INK, sw=5)]
-    for r, line in enumerate(rows):
-        for c, kind in enumerate(line):
-            cx, cy = x + 12 + c * cell + cell / 2, y + 12 + r * cell + cell / 2
-            if (r + c) % 2 == 0:
-                parts.append(rect(cx - cell / 2 + 4, cy - cell / 2 + 4, cell - 8, cell - 8, r=14, fill="#FCE9CF"))
-            if (r, c) in marked:
-                parts.append(circle(cx, cy, cell * 0.52, fill=P["yellow_lt"], stroke=P["yellow"], sw=6))
-            if kind != ".":
-                parts.append(kind_tile(kind, cx, cy, cell * 0.84, ow=4.5, mood="happy" if (r, c) in marked else "normal"))
-    return g(parts)
-
-
-def pop_burst(x, y, r, colour):
-    pts = star_points(x, y, r, r * 0.55, n=8, rot=-90)
-    return g([poly(pts, fill="#FFFFFF", stroke=INK, sw=5), circle(x, y, r * 0.42, fill=colour, stroke=INK, sw=4),
-              sparkle(x + r * 0.9, y - r * 0.8, r * 0.28, fill=P["yellow_lt"], stroke=INK, sw=3)])
-
-
-def clock(x, y, r):
-    return g([circle(x, y + 4, r, fill=INK), circle(x, y, r, fill="#FFFFFF", stroke=INK, sw=6),
-              rect(x - 12, y - r - 16, 24, 16, r=5, fill=P["red"], stroke=INK, sw=4),
-              path(f"M{x},{y} V{y - r * 0.62} M{x},{y} L{x + r * 0.45},{y + r * 0.2}", stroke=INK, sw=6)])
-
-
 def go_badge(x, y, r):
     return g([circle(x, y + 6, r, fill=INK), circle(x, y, r, fill=P["green"], stroke=INK, sw=6),
               path(f"M{x - r * 0.3},{y - r * 0.45} L{x + r * 0.5},{y} L{x - r * 0.3},{y + r * 0.45} Z", fill="#FFFFFF",
                    stroke=INK, sw=5)])
 
 
-def icon_button(x, y, w, colour, icon):
-    return g([rect(x, y + 10, w, 110, r=38, fill=INK), rect(x, y, w, 110, r=38, fill=P[colour], stroke=INK, sw=6),
-              rect(x + 24, y + 12, w - 48, 14, r=7, fill="#FFFFFF", opacity=0.45), icon])
+# ---------------------------------------------------------------- the main screen's pages
+
+# The main screen's pages are crops of "Main" as the game lays it out (scene_view), in the state its
+# code puts it in for a tower of `built` floors: those storeys built, the construction storey above
+# them, the day sky, the panels closed, the content as tall as Mgr_Building fits it. Labels are bars
+# of their own colour, about as long as the texts they hold.
+TOWER = "Canvas/0_Main/Tower"
+FLOOR_NAMES = ["Block Exchange", "Tiny Bakery", "Starlight Cafe", "Sparkle Workshop", "Cloud Theatre", "Golden Lookout"]
+FLOOR_COSTS = ["20K", "1M", "10M", "100M", "10B"]
 
 
-# ---------------------------------------------------------------- the pictures
+def main_view(built, gauges=(0.55, 0.3, 0.8, 0.45, 0.7, 0.2), gains=(), gender=2):
+    v = SceneView("Main")
+    v.hide("UI/0_Panels", "UI/1_Buttons/1_Shop/On", "UI/1_Buttons/2_Option/On", f"{TOWER}/0_Background/1_Night",
+           f"{TOWER}/4_GroundChrs/0_NPC_Ad", f"{TOWER}/4_GroundChrs/1_Male", f"{TOWER}/4_GroundChrs/2_Female")
+    v.show(f"{TOWER}/0_Background/0_Morning", f"{TOWER}/4_GroundChrs/{gender}_{('Male', 'Female')[gender - 1]}")
+    panels = v.node(f"{TOWER}/3_BuildingAddons").comps["Mgr_Floor_Addon"]["Panels"]
+    for n in range(1, 7):
+        storey, floor = f"{TOWER}/1_Buildings/{n}_Floor", f"{TOWER}/3_BuildingAddons/{n}_Floor"
+        if n <= built:
+            v.hide(storey + "/0_Off")
+        elif n == built + 1:
+            v.hide(storey + "/1_On")
+            v.text(storey + "/0_Off/0_BtnReq/0_Cost", FLOOR_COSTS[n - 2])
+        else:
+            v.hide(storey)
+        if n > built:
+            v.hide(floor)
+            continue
+        v.sprite(floor + "/1_Panel/0_Panel", panels[n - 1])
+        v.text(floor + "/2_NameBoard/0_FloorName", FLOOR_NAMES[n - 1])
+        v.fill(floor + "/3_GoldGauge/0_Gauge", gauges[n - 1])
+        if n in gains:
+            v.text(floor + "/6_GainEffect/1_Text", f"+{40 * n}")
+        if n == 1:
+            v.hide(floor + "/0_LvBoard")
+        else:
+            v.text(floor + "/0_LvBoard/1_Lv", str(12 - 2 * n))
+            v.text(floor + "/0_LvBoard/2_Cost", "1.2K")
+    v.text("UI/2_Gold/1_Text", "12,345")
+    for k, count in zip("ABCDE", (12, 8, 25, 3, 6)):
+        v.text(f"UI/Awaning/{'ABCDE'.index(k)}_{k}/0_Count", str(count))
+    for button, caption in (("0_Game", "Play"), ("1_Shop", "Shop"), ("2_Option", "Options")):
+        v.text(f"UI/1_Buttons/{button}/Label", caption)
+    fit_content(v, built)
+    return v
 
-def tower_scene(defs, floors, s=0.42):
-    """The main screen's tower: `floors` storeys from the exchange up."""
-    fw, fh = FW * s, FH * s
-    x = (PW - fw) / 2
-    base = 526
-    body = []
-    for i in range(floors):
-        body.append(storey(i, x, base - (i + 1) * fh, s, defs))
-    return body, x, fw, fh, base
+
+def fit_content(v, built):
+    """The scroll content's height as Mgr_Building fits it: the top storey shown plus the headroom, at
+    least the view."""
+    headroom = v.node(TOWER).comps["Mgr_Building"].get("headroom", 0)
+    x, y, w, h = v.rect(TOWER)
+    top = v.rect(f"{TOWER}/1_Buildings/{min(built + 1, 6)}_Floor")[1]
+    v.node(TOWER).comps["RectTransform"]["size"] = [w, max(REF_H, y + h - top + headroom)]
+
+
+def screen_crop(defs, v, left, top, scale):
+    """The part of the screen from (left, top) at `scale`, and a function that maps screen points into it."""
+    body = v.body(defs, within=(left, top, PW / scale, PH / scale))
+    view = g(body, transform=f"scale({fmt(scale)}) translate({fmt(float(-left))},{fmt(float(-top))})")
+    return view, lambda x, y: ((x - left) * scale, (y - top) * scale)
+
+
+def marked(at, rect, pad=10, r=30):
+    """A highlight round a screen rectangle, in the picture's coordinates."""
+    (x0, y0), (x1, y1) = at(rect[0], rect[1]), at(rect[0] + rect[2], rect[1] + rect[3])
+    return highlight(x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad, r=r)
+
+
+def rising_coins(x, y):
+    return [coin(x, y, 20, ow=4), coin(x + 34, y - 30, 16, squeeze=0.5, ow=3.5), coin(x - 26, y - 46, 14, ow=3)]
 
 
 def main_000():
+    # Welcome: floors earn gold as time goes by; a tap on a level board levels the floor up.
     defs = Defs()
-    body = day_sky(defs) + [grass(defs)]
-    tower, x, fw, fh, base = tower_scene(defs, 3)
-    body += tower
-    body.append(g(character_body(False), transform=f"translate(70,{base - 196}) scale(0.62)"))
-    for i in range(3):
-        y = base - (i + 1) * fh
-        body.append(level_board(x + fw + 14, y + 30))
-        body += [coin(x + 60 + i * 110, y - 8 - (i % 2) * 14, 20, ow=4), coin(x + fw - 90 - i * 30, y - 20, 17, squeeze=0.5, ow=3.5)]
-    board_y = base - 2 * fh + 30
-    body += [tap_ring(x + fw + 54, board_y + 28, 40), hand(x + fw + 70, board_y + 44, s=0.72, rot=-24)]
+    v = main_view(2, gauges=(0.5, 0.95), gains=(1, 2))
+    view, at = screen_crop(defs, v, 0, 850, 0.74)
+    body = [view]
+    for n in (1, 2):
+        gx, gy = at(*v.centre(f"{TOWER}/3_BuildingAddons/{n}_Floor/6_GainEffect"))
+        body += rising_coins(gx + 130, gy - 10)
+    board = v.rect(f"{TOWER}/3_BuildingAddons/2_Floor/0_LvBoard")
+    bx, by = at(*v.centre(f"{TOWER}/3_BuildingAddons/2_Floor/0_LvBoard"))
+    body += [marked(at, board), tap_ring(bx + 30, by + 26, 26), hand(bx + 40, by + 38, s=0.6, rot=-24)]
     card("Tutorial_Main_000", body, defs)
 
 
 def main_001():
+    # The gauge under a floor fills and its gold comes in; the balance shows at the top.
     defs = Defs()
-    body = day_sky(defs, sun_at=(720, 300))
-    s = 0.62
-    x, y = (PW - FW * s) / 2, 250
-    body.append(storey(1, x, y, s, defs))
-    body.append(highlight(x + 40, y + FH * s + 10, FW * s - 80, 58, r=26))
-    body.append(gauge(x + 54, y + FH * s + 22, FW * s - 108, 0.86))
-    body.append(counter(220, 34, 360))
-    body.append(path(f"M{x + FW * s - 60},{y + 40} Q{PW - 80},{150} 590,74", stroke="#FFFFFF", sw=8, opacity=0.8))
-    body += [coin(x + FW * s - 56, y + 20, 26, ow=4), coin(680, 150, 22, squeeze=0.5, ow=4), coin(606, 82, 20, ow=4)]
-    body += [sparkle(150, 160, 16, fill=P["yellow_lt"], stroke=INK, sw=3), sparkle(640, 40, 12, fill="#FFFFFF", stroke=INK, sw=3)]
+    v = main_view(6, gauges=(0.5, 0.3, 0.6, 0.93, 0.4, 0.7))
+    view, at = screen_crop(defs, v, 0, 0, 0.74)
+    gauge = f"{TOWER}/3_BuildingAddons/4_Floor/3_GoldGauge"
+    x, y, w, h = v.rect(gauge)
+    (gx, gy), (cx, cy) = at(x + w * 0.93, y + h / 2), at(*v.centre("UI/2_Gold"))
+    body = [view, marked(at, v.rect(gauge), pad=8, r=26), marked(at, v.rect("UI/2_Gold"), pad=6, r=44),
+            arrow(gx + 20, gy - 30, cx + 150, cy + 52, P["yellow"], w=20)]
+    body += rising_coins(gx + 40, gy - 70) + [sparkle(cx + 230, cy - 10, 14, fill=P["yellow_lt"], stroke=INK, sw=3)]
     card("Tutorial_Main_001", body, defs)
 
 
 def main_003():
+    # Floor 1's exchange turns the blocks counted under the awning into gold, one by one. The
+    # screen's middle is folded away: its top (the gold and the block counts) over floor 1.
     defs = Defs()
-    body = day_sky(defs, sun_at=(720, 70)) + [grass(defs, top=560)]
-    s = 0.7
-    x, y = (PW - FW * s) / 2, 290
-    body.append(storey(0, x, y, s, defs))
-    for i, kind in enumerate("ACE"):
-        body.append(kind_tile(kind, 90 + i * 88, 150 - (i % 2) * 26, 76, ow=4.5, mood="happy"))
-    body.append(arrow(300, 200, 360, 270, P["blue_lt"]))
-    body.append(arrow(450, 270, 520, 200, P["yellow"]))
-    body += [coin(600, 150, 34, ow=5), coin(680, 120, 28, squeeze=0.5, ow=4), coin(700, 196, 26, ow=4),
-             sparkle(560, 92, 14, fill="#FFFFFF", stroke=INK, sw=3)]
+    v = main_view(3, gauges=(0.65, 0.4, 0.7))
+    s = 0.74
+    lower, at = screen_crop(defs, v, 0, 823, s)
+    v.hide("Canvas")
+    upper, top_at = screen_crop(defs, v, 0, 0, s)
+    seam = 300 * s
+    teeth = " ".join(f"L{fmt(x - 20.0)},{fmt(seam + 16)} L{fmt(x - 40.0)},{fmt(seam)}" for x in range(PW, 0, -40))
+    fold = path(f"M-10,-10 H{PW + 10} V{fmt(seam)} H{PW} {teeth} H-10 Z", fill=P["cream"], stroke=INK, sw=6)
+    body = [lower, fold, upper]
+    floor = f"{TOWER}/3_BuildingAddons/1_Floor"
+    fx, fy = at(*v.centre(floor))
+    body.append(marked(at, v.rect(floor), pad=6, r=30))
+    for k in (0, 2):
+        sx, sy = top_at(*v.centre(f"UI/Awaning/{k}_{'ABCDE'[k]}"))
+        body.append(arrow(sx - 10, sy + 40, fx - 250 + k * 80, fy - 20, P["blue_lt"], w=16))
+    body.append(marked(top_at, v.rect("UI/Awaning/0_A"), pad=4, r=26))
+    gx, gy = top_at(*v.centre("UI/2_Gold"))
+    body += [arrow(fx + 200, fy - 40, gx + 190, gy + 48, P["yellow"], w=18)] + rising_coins(fx + 240, fy - 90)
     card("Tutorial_Main_003", body, defs)
 
 
 def main_004():
+    # The button bar: the game button for puzzles, the shop for skills.
     defs = Defs()
-    body = day_sky(defs, sun_at=(700, 80))
-    tower, x, fw, fh, base = tower_scene(defs, 2, s=0.36)
-    body += [g(tower, transform="translate(0,-150)")]
-    body.append(rect(0, 380, PW, PH - 380, fill="#4A4068"))
-    body.append(path(f"M0,380 H{PW}", stroke=INK, sw=8))
-    play = path("M150,414 L194,440 L150,466 Z", fill="#FFFFFF", stroke=INK, sw=6)
-    shop = g([path("M352,426 H448 L438,470 H362 Z", fill=P["yellow"], stroke=INK, sw=6),
-              path("M376,426 V414 A24,18 0 0 1 424,414 V426", stroke=INK, sw=6)])
-    gear = g([circle(600, 440, 30, fill="#E6E9F5", stroke=INK, sw=6), circle(600, 440, 10, fill=P["blue"], stroke=INK, sw=5)])
-    body += [icon_button(60, 386, 220, "green", play), icon_button(290, 386, 220, "orange", shop),
-             icon_button(520, 386, 220, "blue", gear)]
-    body += [highlight(48, 376, 244, 136, r=44), highlight(278, 376, 244, 136, r=44)]
-    body += [hand(180, 470, s=0.8, rot=-16), sparkle(300, 350, 14, fill=P["yellow_lt"], stroke=INK, sw=3),
-             sparkle(40, 350, 12, fill="#FFFFFF", stroke=INK, sw=3)]
+    v = main_view(2)
+    view, at = screen_crop(defs, v, 0, 1110, 0.74)
+    game, shop = v.rect("UI/1_Buttons/0_Game"), v.rect("UI/1_Buttons/1_Shop")
+    gx, gy = at(*v.centre("UI/1_Buttons/0_Game"))
+    body = [view, marked(at, game, pad=8, r=44), marked(at, shop, pad=8, r=44),
+            tap_ring(gx - 6, gy - 10, 40), hand(gx + 10, gy + 6, s=0.78, rot=-18),
+            sparkle(gx - 150, gy - 120, 14, fill=P["yellow_lt"], stroke=INK, sw=3)]
     card("Tutorial_Main_004", body, defs)
-
-
-# The building pages are crops of the main screen as the game lays it out: the pictures make_main draws,
-# placed where "Main" places them (1080 x 1920, y down). Text labels are drawn as light bars.
-class MainScreen:
-    """make_main's pictures, captured instead of written, to be placed as the scene places them."""
-
-    def __init__(self):
-        self.pieces = {}
-        real = make_main.write
-        make_main.write = lambda rel, w, h, body, defs=None: self.pieces.__setitem__(
-            rel.rsplit(".", 1)[0], (w, h, body, defs.items if defs else []))
-        try:
-            make_main.make()
-        finally:
-            make_main.write = real
-        self.placed = 0
-
-    def place(self, defs, name, x, y, w=None, h=None):
-        """The picture `name` with its top left at (x, y), drawn w x h (its own size by default)."""
-        pw, ph, body, items = self.pieces[name]
-        self.placed += 1
-        tag = f"m{self.placed}"
-        defs.items += [i.replace('id="g', f'id="{tag}g') for i in items]
-        body = [b.replace("url(#g", f"url(#{tag}g") for b in body]
-        return g(body, transform=f"translate({fmt(float(x))},{fmt(float(y))}) scale({fmt((w or pw) / pw)},{fmt((h or ph) / ph)})")
-
-
-SCREEN = None
-FLOOR_BOTTOM = 1800  # the tower column stands 120 px above the screen's bottom
-
-
-def storey_top(n):
-    return FLOOR_BOTTOM - FH * n
-
-
-def label(cx, cy, w, h=None, colour="#FFFFFF"):
-    """Where the game draws a text label: a light bar of its width."""
-    h = h or w * 0.2
-    return rect(cx - w / 2, cy - h / 2, w, h, r=h / 2, fill=colour, opacity=0.85)
-
-
-def main_screen(defs, built, gauges=(0.6, 0.3, 0.8, 0.45, 0.7, 0.2), character="female"):
-    """The main screen with `built` floors, the construction storey above them and the character on the ground."""
-    global SCREEN
-    SCREEN = SCREEN or MainScreen()
-    place = SCREEN.place
-    body = [place(defs, "Main/001_Background/sky_morning", 0, 0)]
-    for n in range(1, built + 1):
-        body.append(place(defs, f"Main/003_Floors/storey_{n}", 30, storey_top(n)))
-    if built < 6:
-        top = storey_top(built + 1)
-        body += [place(defs, "Main/003_Floors/floor_placeholder", 30, top),
-                 place(defs, "Main/003_Floors/build_sign_normal", 320, top + FH / 2 - 34 - 90),
-                 label(616, top + FH / 2 - 40, 150, 30, colour=INK)]
-    body.append(place(defs, "Main/004_Ground/ground", 0, 1775))
-    for n in range(1, built + 1):
-        top = storey_top(n)
-        cy = top + FH / 2
-        body += [place(defs, f"Main/003_Floors/floor_{n}", 90, top),
-                 place(defs, "Main/003_Floors/nameboard", 125, cy - 52 - 35), label(290, cy - 50, 190, 26, P["cream"]),
-                 place(defs, "Main/003_Floors/gauge_back", 150, cy + 114 - 24),
-                 place(defs, "Main/003_Floors/gauge_fill", 150, cy + 114 - 24, 400 * max(0.12, gauges[n - 1]), 48),
-                 coin(126, cy + 114, 28, ow=4)]
-        if n > 1:
-            body += [place(defs, "Main/003_Floors/lvboard", 730, cy + 8 - 75), label(868, cy - 22, 60, 34, INK),
-                     label(872, cy + 44, 110, 26, INK), coin(808, cy + 44, 17, ow=3),
-                     place(defs, "Main/003_Floors/lvup_mark", 912, cy - 88)]
-    body.append(place(defs, f"Main/005_Characters/{character}", 890, 1906 - 256, 160, 256))
-    return body
-
-
-def screen_crop(defs, body, left, top, scale):
-    """The part of the screen from (left, top) at `scale`, and a function that maps screen points into it."""
-    view = g(body, transform=f"scale({fmt(scale)}) translate({fmt(float(-left))},{fmt(float(-top))})")
-    return view, lambda x, y: ((x - left) * scale, (y - top) * scale)
 
 
 def building_000():
     # The construction storey above a tower of two: tap its sign.
     defs = Defs()
-    view, at = screen_crop(defs, main_screen(defs, 2), 6, 760, 0.74)
-    sx, sy = at(540, storey_top(3) + FH / 2 - 34)
-    w, h = 440 * 0.74, 180 * 0.74
-    body = [view, highlight(sx - w / 2 - 12, sy - h / 2 - 12, w + 24, h + 24, r=34),
-            tap_ring(sx - 40, sy + 6, 36), hand(sx - 28, sy + 22, s=0.72, rot=-24)]
+    v = main_view(2)
+    view, at = screen_crop(defs, v, 0, 600, 0.74)
+    sign = f"{TOWER}/1_Buildings/3_Floor/0_Off/0_BtnReq"
+    sx, sy = at(*v.centre(sign))
+    body = [view, marked(at, v.rect(sign), pad=12, r=34), tap_ring(sx - 40, sy + 6, 36), hand(sx - 28, sy + 22, s=0.72, rot=-24)]
     card("Tutorial_Building_000", body, defs)
 
 
 def building_001():
     # Close to the sign: the amount on it is what the floor costs.
     defs = Defs()
-    view, at = screen_crop(defs, main_screen(defs, 2), 210, storey_top(3) - 20, 1.5)
-    px, py = at(616, storey_top(3) + FH / 2 - 40)
-    body = [view, highlight(px - 140, py - 56, 280, 112, r=40)]
+    v = main_view(2)
+    sign = f"{TOWER}/1_Buildings/3_Floor/0_Off/0_BtnReq"
+    x, y, w, h = v.rect(sign)
+    view, at = screen_crop(defs, v, x + w / 2 - PW / 3, y + h / 2 - PH / 2.6, 1.5)
+    price = v.rect(sign + "/0_Cost")
+    px, py = at(*v.centre(sign + "/0_Cost"))
+    body = [view, marked(at, price, pad=8, r=40)]
     for k in range(3):
-        body.append(coin(110, 540 - k * 22, 30, squeeze=0.3, ow=4))
-    body += [coin(112, 462, 30, ow=4), arrow(170, 470, px - 160, py + 30, P["yellow"], w=22),
-             sparkle(px + 160, py - 70, 16, fill=P["yellow_lt"], stroke=INK, sw=3)]
+        body.append(coin(110, 550 - k * 22, 30, squeeze=0.3, ow=4))
+    body += [coin(112, 472, 30, ow=4), arrow(160, 470, px - 100, py + 64, P["yellow"], w=22),
+             sparkle(px + 200, py - 80, 16, fill=P["yellow_lt"], stroke=INK, sw=3)]
     card("Tutorial_Building_001", body, defs)
 
 
 def building_002():
     # The exchange on floor 1 under a taller tower: a block there pays more for every floor built.
     defs = Defs()
-    view, at = screen_crop(defs, main_screen(defs, 3), 6, 1108, 0.74)
-    fx, fy = at(540, storey_top(1) + FH / 2)
-    body = [view, highlight(fx - 900 * 0.37 - 8, fy - 300 * 0.37 - 8, 900 * 0.74 + 16, 300 * 0.74 + 16, r=30)]
-    tx, ty = at(540, storey_top(3) + 40)
-    body += [sparkle(tx - 200, ty, 18, fill=P["yellow_lt"], stroke=INK, sw=3), sparkle(tx + 210, ty + 20, 14, fill="#FFFFFF", stroke=INK, sw=3),
-             kind_tile("D", 96, fy - 140, 76, ow=4.5, mood="happy"), arrow(150, fy - 140, 250, fy - 140, P["blue_lt"], w=20),
-             coin(300, fy - 146, 30, ow=4), coin(350, fy - 160, 26, squeeze=0.5, ow=4), coin(392, fy - 140, 28, ow=4),
-             arrow(460, fy - 110, 460, fy - 200, P["green"], w=22)]
+    v = main_view(3, gauges=(0.7, 0.4, 0.6))
+    view, at = screen_crop(defs, v, 0, 1000, 0.74)
+    floor = f"{TOWER}/3_BuildingAddons/1_Floor"
+    fx, fy = at(*v.centre(floor))
+    tx, ty = at(*v.centre(f"{TOWER}/3_BuildingAddons/3_Floor"))
+    body = [view, marked(at, v.rect(floor), pad=6, r=30),
+            sparkle(tx - 200, ty + 60, 18, fill=P["yellow_lt"], stroke=INK, sw=3),
+            sparkle(tx + 210, ty + 80, 14, fill="#FFFFFF", stroke=INK, sw=3),
+            kind_tile("D", 96, fy - 150, 76, ow=4.5, mood="happy"), arrow(150, fy - 150, 250, fy - 150, P["blue_lt"], w=20),
+            coin(300, fy - 156, 30, ow=4), coin(350, fy - 170, 26, squeeze=0.5, ow=4), coin(392, fy - 150, 28, ow=4),
+            arrow(460, fy - 120, 460, fy - 210, P["green"], w=22)]
     card("Tutorial_Building_002", body, defs)
 
 

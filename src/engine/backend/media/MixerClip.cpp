@@ -2,6 +2,10 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/backend/media/Mixer.h"
 #include "engine/backend/media/WavHeader.h"
 #include "engine/io/AssetError.h"
@@ -12,6 +16,18 @@ namespace engine {
 MixerClip::~MixerClip() { Mix_FreeChunk(chunk_); }
 
 std::size_t MixerClip::bytes() const { return chunk_->alen; }
+
+int MixerClip::startLevel() const {
+  int level = 0;
+  const std::size_t frameBytes = sizeof(Sint16) * Mixer::kChannels;
+  if (chunk_->alen < frameBytes) return 0;
+  for (int c = 0; c < Mixer::kChannels; ++c) {
+    Sint16 sample;
+    std::memcpy(&sample, chunk_->abuf + c * sizeof(Sint16), sizeof sample);
+    level = std::max(level, std::abs(static_cast<int>(sample)));
+  }
+  return level;
+}
 
 std::unique_ptr<MixerClip> MixerClip::Decode(const std::string& file) {
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());

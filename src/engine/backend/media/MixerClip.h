@@ -21,6 +21,8 @@ class MixerClip {
 
   Mix_Chunk* chunk() const { return chunk_; }
   std::size_t bytes() const;
+  // The largest sample of the first frame, 0 to 32768: how far from silence the clip begins.
+  int startLevel() const;
 
   // Needs an open mixer; null (with SDL_mixer's error) when the file cannot be decoded.
   static std::unique_ptr<MixerClip> Decode(const std::string& file);

@@ -5,15 +5,21 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/backend/media/Mixer.h"
 #include "engine/backend/media/MixerClip.h"
+#include "synth/WavFile.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -64,17 +70,117 @@ TEST(MixerAudioDevice, TestTonePlayedThroughTheMixerReachesTheDiskDriver) {
   fs::remove_all(dir);
 }
 
-TEST(MixerAudioDevice, ChannelsGrowAsSourcesAskAndAVolumeChangeIsImmediate) {
+TEST(MixerAudioDevice, ChannelsGrowAsSourcesAsk) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::MixerAudioDevice device;
   unsetenv("SDL_AUDIODRIVER");
   ASSERT_TRUE(device.open());
   for (int i = 0; i < 50; ++i) device.AcquireChannel();
   EXPECT_GE(Mix_AllocateChannels(-1), 50);
-  device.SetVolume(49, 0.5f);
-  EXPECT_EQ(Mix_Volume(49, -1), MIX_MAX_VOLUME / 2);
   engine::Mixer::Close();
+  device.SetVolume(49, 0.5f);
   EXPECT_FALSE(device.IsPlaying(49));  // a closed mixer is no crash
+}
+
+// What the mixer plays through SDL's disk driver while `play` drives the device:
+// the left speaker's samples, -1 to 1.
+std::vector<float> Captured(const std::function<void(engine::MixerAudioDevice&)>& play) {
+  fs::path dir = fs::temp_directory_path() / ("towerpop-capture-" + std::to_string(SDL_GetTicks64()));
+  fs::create_directories(dir);
+  const std::string capture = (dir / "capture.raw").string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+  {
+    engine::MixerAudioDevice device;
+    if (device.open()) play(device);
+  }
+  engine::Mixer::Close();
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::vector<float> left;
+  if (FILE* f = std::fopen(capture.c_str(), "rb")) {
+    std::int16_t frame[2];
+    while (std::fread(frame, sizeof frame, 1, f) == 1) left.push_back(frame[0] / 32768.f);
+    std::fclose(f);
+  }
+  fs::remove_all(dir);
+  return left;
+}
+
+// A second of a low sine at half scale, starting at its crest: a loop that begins
+// mid-wave, as the game's music does.
+std::shared_ptr<engine::AudioClip> Tone(const fs::path& file, double hertz, double phase) {
+  std::vector<float> mono(44100);
+  for (std::size_t i = 0; i < mono.size(); ++i)
+    mono[i] = static_cast<float>(0.5 * std::cos(phase + 2 * M_PI * hertz * static_cast<double>(i) / 44100));
+  synth::WavFile::Write(file.string(), 44100, mono);
+  return engine::MixerClip::Load(file.string());
+}
+
+// A waveform that steps by more than this between two samples clicks; the tones'
+// own steps are under 0.006 of full scale, and the game's music steps by 0.04 to
+// 0.07 (99.9th percentile) by itself, so a change that steps no further is heard as
+// the music it is, never as a click. Without the ramps the changes below step by
+// 0.5 to 1.
+constexpr float kClickStep = 0.02f;
+
+TEST(MixerAudioDevice, NoStartChangeVolumeOrStopOfASoundStepsItsWaveform) {
+  fs::path dir = fs::temp_directory_path() / ("towerpop-tones-" + std::to_string(SDL_GetTicks64()));
+  fs::create_directories(dir);
+  auto low = Tone(dir / "low.wav", 55, 0), other = Tone(dir / "other.wav", 82.5, M_PI);
+  // An effect that begins in silence and then at once at full strength keeps its
+  // attack; it fades to silence before its end, as the game's effects do.
+  std::vector<float> hit(4410, 0.f);
+  for (std::size_t i = 10; i < 4000; ++i) hit[i] = 0.5f * std::min(1.f, static_cast<float>(4000 - i) / 400);
+  synth::WavFile::Write((dir / "hit.wav").string(), 44100, hit);
+  auto effect = engine::MixerClip::Load((dir / "hit.wav").string());
+
+  auto left = Captured([&](engine::MixerAudioDevice& device) {
+    const int music = device.AcquireChannel(), effects = device.AcquireChannel();
+    device.Play(music, *low, true, 1);
+    SDL_Delay(150);
+    device.Play(music, *other, true, 1);  // a scene's music change: the same source, another loop
+    SDL_Delay(150);
+    device.Play(music, *other, true, 1);  // a restart of the same loop
+    SDL_Delay(150);
+    device.SetVolume(music, 0);  // the music switched off and on
+    SDL_Delay(100);
+    device.SetVolume(music, 1);
+    SDL_Delay(100);
+    device.Stop(music);
+    EXPECT_FALSE(device.IsPlaying(music)) << "a stopped source reads as stopped at once";
+    SDL_Delay(100);
+    device.Play(effects, *effect, false, 1);
+    SDL_Delay(150);
+    device.Play(music, *low, true, 1);  // left playing when the device closes
+    SDL_Delay(100);
+  });
+  fs::remove_all(dir);
+  ASSERT_GT(left.size(), 44100u / 2) << "the disk driver wrote too little";
+
+  // The effect's onset is the one big step; everything else stays under a click.
+  std::size_t onset = 0;
+  float largest = std::fabs(left[0]);
+  for (std::size_t i = 1; i < left.size(); ++i) {
+    const float step = std::fabs(left[i] - left[i - 1]);
+    if (step > 0.4f && !onset && left[i - 1] == 0) onset = i;
+    else largest = std::max(largest, step);
+  }
+  EXPECT_NE(onset, 0u) << "the effect starts as it was made";
+  EXPECT_LT(largest, kClickStep);
+  EXPECT_EQ(left.back(), 0) << "closing the device faded the music out";
+}
+
+// What the device holds decoded once the sounds it let go have faded out (the
+// mixer's thread plays the fades).
+std::size_t Settled(engine::MixerAudioDevice& device) {
+  std::size_t bytes = device.decodedBytes();
+  for (int i = 0; i < 100; ++i, SDL_Delay(5)) {
+    std::size_t now = device.decodedBytes();
+    if (now == bytes && i > 10) break;
+    bytes = now;
+  }
+  return bytes;
 }
 
 // The game's music loops are long: only the one playing may be held decoded.
@@ -100,11 +206,11 @@ TEST(MixerAudioDevice, DecodesAClipWhenFirstPlayedAndHoldsALongOneOnlyWhilePlayi
   EXPECT_GE(device.decodedBytes(), effectBytes + engine::MixerAudioDevice::kKeepDecodedBytes);
   device.Play(bgm, *music, true, 1);  // a restart keeps what is decoded
   EXPECT_TRUE(device.IsPlaying(bgm));
-  device.Play(bgm, *effect, false, 1);  // the channel moves on: the music goes
-  EXPECT_EQ(device.decodedBytes(), effectBytes);
+  device.Play(bgm, *effect, false, 1);  // the channel moves on: the music goes once faded out
+  EXPECT_EQ(Settled(device), effectBytes);
   device.Play(bgm, *music, true, 1);
   device.Stop(bgm);
-  EXPECT_EQ(device.decodedBytes(), effectBytes);
+  EXPECT_EQ(Settled(device), effectBytes);
   device.Stop(se);
   EXPECT_EQ(device.decodedBytes(), effectBytes) << "short clips stay for the run";
 
