@@ -121,19 +121,25 @@ Mgr_Playboard& Board() {
 }
 
 // Taps a tile of some group that would pop, through the real raycast, as a player
-// would (a covered board takes no tap); with no such group it taps nothing.
+// would (a covered board takes no tap); with no such group it taps nothing. Each tap
+// looks at the board as the frames before it left it.
+void TapGroups(ScenarioContext& ctx, int times, double every) {
+  if (times == 0 || ctx.quitByItself()) return;
+  Mgr_Playboard& board = Board();
+  if (auto pos = board.FindPoppableGroup())
+    if (auto centre = engine::EventSystem::ScreenCenterOf(*board._Block(*pos)->gameObject()))
+      ctx.QueueGesture(engine::FingerInput::Tap(*centre));
+  ctx.QueueSeconds(every);
+  ctx.QueueStep([&ctx, times, every] { TapGroups(ctx, times - 1, every); });
+}
+
 void TapGroup(ScenarioContext& ctx, const ScenarioDriver::Args& a) {
   if (a.size() > 2) throw ScenarioUsageError();
   const int times = a.empty() ? 1 : ToInt(a[0]);
   const double every = a.size() > 1 ? ToSeconds(a[1]) : 0;
   if (times < 0 || every < 0) throw ScenarioError("tap-group takes no negative count or time");
-  engine::FingerInput finger(ctx.backend(), [&ctx](int frames) { ctx.RunFrames(frames); });
-  for (int i = 0; i < times && !ctx.quitByItself(); ++i) {
-    Mgr_Playboard& board = Board();
-    if (auto pos = board.FindPoppableGroup())
-      if (auto centre = engine::EventSystem::ScreenCenterOf(*board._Block(*pos)->gameObject())) finger.Tap(*centre);
-    ctx.RunSeconds(every);
-  }
+  ctx.FramesFor(every);  // refuses a time that does not fit before anything is tapped
+  TapGroups(ctx, times, every);
 }
 
 void ExpectPuzzleState(ScenarioContext& ctx, const ScenarioDriver::Args& a) {

@@ -6,6 +6,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SceneManager.h"
 #include "engine/scenario/FingerInput.h"
+#include "engine/scenario/ScenarioDriver.h"
 #include "engine/ui/EventSystem.h"
 
 namespace testing_support {
@@ -74,12 +75,18 @@ bool Harness::Tap(const std::string& objectPath) {
   return true;
 }
 
-void Harness::TapAt(engine::Vec2 p) { Finger().Tap(p); }
+void Harness::TapAt(engine::Vec2 p) { Play(engine::FingerInput::Tap(p)); }
 
-void Harness::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) { Finger().Drag(from, to, seconds); }
+void Harness::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+  int moves = engine::scenario::FramesIn(seconds, backend_->frameTime()).value_or(1);
+  Play(engine::FingerInput::Drag(from, to, moves));
+}
 
-engine::FingerInput Harness::Finger() {
-  return engine::FingerInput(*backend_, [this](int frames) { Frames(frames); });
+void Harness::Play(const std::vector<engine::InputEvent>& gesture) {
+  for (const engine::InputEvent& event : gesture) {
+    backend_->Queue(event);
+    Frames(1);
+  }
 }
 
 bool Harness::LogContains(const std::string& text) const {

@@ -47,7 +47,8 @@ class Harness {
   void ClearLog() { log_.clear(); }
 
  private:
-  engine::FingerInput Finger();
+  // Each event of a gesture in a frame of its own.
+  void Play(const std::vector<engine::InputEvent>& gesture);
 
   engine::HeadlessBackend* backend_ = nullptr;
   std::unique_ptr<engine::Application> app_;

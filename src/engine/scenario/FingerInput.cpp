@@ -1,31 +1,23 @@
 #include "engine/scenario/FingerInput.h"
 
 #include <algorithm>
-#include <climits>
-
-#include "engine/scenario/ScenarioDriver.h"
 
 namespace engine {
+namespace {
+InputEvent Pointer(InputEvent::Type type, Vec2 at) { return {type, 0, at, true}; }
+}  // namespace
 
-void FingerInput::Queue(InputEvent::Type type, Vec2 at) { backend_.Queue({type, 0, at, true}); }
-
-void FingerInput::Tap(Vec2 at) {
-  Queue(InputEvent::Type::PointerDown, at);
-  runFrames_(1);
-  Queue(InputEvent::Type::PointerUp, at);
-  runFrames_(1);
+std::vector<InputEvent> FingerInput::Tap(Vec2 at) {
+  return {Pointer(InputEvent::Type::PointerDown, at), Pointer(InputEvent::Type::PointerUp, at)};
 }
 
-void FingerInput::Drag(Vec2 from, Vec2 to, double seconds) {
-  int steps = std::max(1, scenario::FramesIn(seconds, backend_.frameTime()).value_or(INT_MAX));
-  Queue(InputEvent::Type::PointerDown, from);
-  runFrames_(1);
-  for (int i = 1; i <= steps; ++i) {
-    Queue(InputEvent::Type::PointerMove, Vec2::Lerp(from, to, static_cast<float>(i) / steps));
-    runFrames_(1);
-  }
-  Queue(InputEvent::Type::PointerUp, to);
-  runFrames_(1);
+std::vector<InputEvent> FingerInput::Drag(Vec2 from, Vec2 to, int moves) {
+  moves = std::max(1, moves);
+  std::vector<InputEvent> events{Pointer(InputEvent::Type::PointerDown, from)};
+  for (int i = 1; i <= moves; ++i)
+    events.push_back(Pointer(InputEvent::Type::PointerMove, Vec2::Lerp(from, to, static_cast<float>(i) / moves)));
+  events.push_back(Pointer(InputEvent::Type::PointerUp, to));
+  return events;
 }
 
 }  // namespace engine

@@ -25,18 +25,14 @@ void Frames(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 1);
   int n = ToInt(a[0]);
   if (n < 0) throw ScenarioError("frames cannot be negative");
-  ctx.RunFrames(n);
+  ctx.QueueFrames(n);
 }
 
 void Wait(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 1);
   double s = ToSeconds(a[0]);
   if (s < 0) throw ScenarioError("cannot wait a negative time");
-  ctx.RunSeconds(s);
-}
-
-FingerInput Finger(ScenarioContext& ctx) {
-  return FingerInput(ctx.backend(), [&ctx](int frames) { ctx.RunFrames(frames); });
+  ctx.QueueSeconds(s);
 }
 
 Vec2 Point(const std::string& x, const std::string& y) {
@@ -45,7 +41,7 @@ Vec2 Point(const std::string& x, const std::string& y) {
 
 void TapAt(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 2);
-  Finger(ctx).Tap(Point(a[0], a[1]));
+  ctx.QueueGesture(FingerInput::Tap(Point(a[0], a[1])));
 }
 
 // Aims at the object's screen centre through the real raycast, so a covered
@@ -54,7 +50,7 @@ void Tap(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 1);
   auto centre = EventSystem::ScreenCenterOf(*ctx.Object(a[0]));
   if (!centre) throw ScenarioError(a[0] + " is not on screen");
-  Finger(ctx).Tap(*centre);
+  ctx.QueueGesture(FingerInput::Tap(*centre));
 }
 
 // For long scripts that meet a popup only now and then (a notice of something
@@ -63,20 +59,18 @@ void TapIfShown(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 1);
   GameObject* object = GameObject::Find(a[0]);
   auto centre = object && object->activeInHierarchy() ? EventSystem::ScreenCenterOf(*object) : std::nullopt;
-  if (centre) Finger(ctx).Tap(*centre);
+  if (centre) ctx.QueueGesture(FingerInput::Tap(*centre));
 }
 
 void Drag(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 5);
-  double s = ToSeconds(a[4]);
-  ctx.FramesFor(s);  // refuses a time that does not fit before anything is pressed
-  Finger(ctx).Drag(Point(a[0], a[1]), Point(a[2], a[3]), s);
+  int moves = ctx.FramesFor(ToSeconds(a[4]));  // refuses a time that does not fit
+  ctx.QueueGesture(FingerInput::Drag(Point(a[0], a[1]), Point(a[2], a[3]), moves));
 }
 
 void Back(ScenarioContext& ctx, const Args& a) {
   NeedArgs(a, 0);
-  ctx.backend().Queue({InputEvent::Type::BackKey, 0, {}, true});
-  ctx.RunFrames(1);
+  ctx.QueueGesture({{InputEvent::Type::BackKey, 0, {}, true}});
 }
 
 void Focus(ScenarioContext& ctx, const Args& a) {
@@ -84,8 +78,7 @@ void Focus(ScenarioContext& ctx, const Args& a) {
   InputEvent e;
   e.type = InputEvent::Type::Focus;
   e.focus = ToBool(a[0]);
-  ctx.backend().Queue(e);
-  ctx.RunFrames(1);
+  ctx.QueueGesture({e});
 }
 
 void Clock(ScenarioContext& ctx, const Args& a) {

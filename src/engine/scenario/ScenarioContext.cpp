@@ -18,20 +18,59 @@ ScenarioContext::~ScenarioContext() {
 
 HeadlessBackend& ScenarioContext::backend() { return static_cast<HeadlessBackend&>(app_->backend()); }
 
-void ScenarioContext::RunFrames(int frames) {
-  if (!commandRanFrames_ && frames > 0) {
+void ScenarioContext::QueueFrames(int frames) {
+  if (frames > 0) queue_.push_back({std::nullopt, frames, {}});
+}
+
+void ScenarioContext::QueueSeconds(double seconds) { QueueFrames(FramesFor(seconds)); }
+
+void ScenarioContext::QueueGesture(const std::vector<InputEvent>& events) {
+  for (const InputEvent& event : events) queue_.push_back({event, 1, {}});
+}
+
+void ScenarioContext::QueueStep(std::function<void()> step) { queue_.push_back({std::nullopt, 0, std::move(step)}); }
+
+int ScenarioContext::PlayQueued(int frames) {
+  int ran = 0;
+  while (!queue_.empty() && ran < frames) {
+    Queued& next = queue_.front();
+    if (next.step) {
+      // What the step queues goes before the rest.
+      std::function<void()> step = std::move(next.step);
+      queue_.pop_front();
+      std::deque<Queued> rest;
+      rest.swap(queue_);
+      step();
+      for (Queued& q : rest) queue_.push_back(std::move(q));
+      continue;
+    }
+    if (app_->quitRequested()) {
+      queue_.pop_front();  // a game that quit runs no more frames
+      continue;
+    }
+    if (next.event) {
+      backend().Queue(*next.event);
+      next.event.reset();
+    }
+    RunFrame();
+    ++ran;
+    if (--next.frames == 0) queue_.pop_front();
+  }
+  return ran;
+}
+
+void ScenarioContext::RunFrame() {
+  if (!commandRanFrames_) {
     commandRanFrames_ = true;
     lastFramesBegan_ = commandBegan_;
   }
-  for (int i = 0; i < frames && !app_->quitRequested(); ++i) app_->RunFrame();
+  app_->RunFrame();
 }
 
 void ScenarioContext::BeginCommand() {
   commandBegan_ = backend().Now();
   commandRanFrames_ = false;
 }
-
-void ScenarioContext::RunSeconds(double seconds) { RunFrames(FramesFor(seconds)); }
 
 int ScenarioContext::FramesFor(double seconds) {
   std::optional<int> frames = scenario::FramesIn(seconds, backend().frameTime());

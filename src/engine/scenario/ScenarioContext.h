@@ -1,7 +1,9 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -22,6 +24,11 @@ class ScenarioError : public std::runtime_error {
 };
 
 // What a scenario command works on: the running game and the script's state.
+//
+// A command does not run frames itself: it queues them, with the input they carry,
+// and the run plays the queue after the command returns and before the next line, as
+// many frames at a time as its caller asks for. A desktop run takes them all at once;
+// a browser a few milliseconds' worth per animation frame, so that nothing blocks.
 class ScenarioContext {
  public:
   using Start = std::function<std::unique_ptr<Application>(const DateTime& wallClock)>;
@@ -33,9 +40,18 @@ class ScenarioContext {
   HeadlessBackend& backend();
   std::ostream& out() { return out_; }
 
-  // Runs frames of 1/60 s; stops early if the game quits by itself.
-  void RunFrames(int frames);
-  void RunSeconds(double seconds);
+  // Queues frames of 1/60 s; they stop early if the game quits by itself.
+  void QueueFrames(int frames);
+  void QueueSeconds(double seconds);
+  // Queues each event of a gesture with a frame of its own.
+  void QueueGesture(const std::vector<InputEvent>& events);
+  // Queues a look at the game once the frames queued before it have run; what it
+  // queues runs next, before anything queued after it.
+  void QueueStep(std::function<void()> step);
+  bool hasQueued() const { return !queue_.empty(); }
+  // Plays queued work until `frames` frames have run or nothing is left; the frames it
+  // ran. A step's script error comes out of here.
+  int PlayQueued(int frames);
   // The frames of `seconds`, or a script error when there are more than an int
   // holds (about 414 days).
   int FramesFor(double seconds);
@@ -66,6 +82,14 @@ class ScenarioContext {
   Start start_;
   std::ostream& out_;
   std::unique_ptr<Application> app_;
+  struct Queued {
+    std::optional<InputEvent> event;  // delivered with the first of its frames
+    int frames = 0;
+    std::function<void()> step;  // instead of frames
+  };
+  void RunFrame();
+
+  std::deque<Queued> queue_;
   std::map<std::string, std::string> variables_;
   int failures_ = 0;
   int line_ = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/io/AssetError.h"
 #include "engine/io/Resources.h"
+#include "engine/scenario/ScenarioRun.h"
 #include "engine/scenario/ScenarioScript.h"
 #include "engine/scenario/ScenarioUsageError.h"
 
@@ -26,15 +27,24 @@ std::string ScenarioDriver::Usage() {
   return out;
 }
 
-int ScenarioDriver::Run(const std::string& scriptFile, ScenarioContext::Start start, std::ostream& out) {
-  std::string text;
+const ScenarioDriver::Entry* ScenarioDriver::Find(const std::string& key) {
+  auto it = Commands().find(key);
+  return it == Commands().end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> ScenarioDriver::ReadScript(const std::string& scriptFile, std::ostream& out) {
   try {
-    text = Resources::ReadFile(scriptFile);
+    return Resources::ReadFile(scriptFile);
   } catch (const AssetError& e) {
     out << e.what() << "\n";
-    return 2;
+    return std::nullopt;
   }
-  return RunText(text, std::move(start), out);
+}
+
+int ScenarioDriver::Run(const std::string& scriptFile, ScenarioContext::Start start, std::ostream& out) {
+  std::optional<std::string> text = ReadScript(scriptFile, out);
+  if (!text) return 2;
+  return RunText(*text, std::move(start), out);
 }
 
 std::vector<std::string> ScenarioDriver::ScriptOptions(const std::string& scriptFile) {
@@ -46,59 +56,10 @@ std::vector<std::string> ScenarioDriver::ScriptOptions(const std::string& script
 }
 
 int ScenarioDriver::RunText(const std::string& script, ScenarioContext::Start start, std::ostream& out) {
-  std::vector<ScenarioLine> lines;
-  std::string error;
-  if (!ScenarioScript::Parse(script, lines, error)) {
-    out << "script error: " << error << "\n";
-    return 2;
+  ScenarioRun run(script, std::move(start), out);
+  while (run.Advance(INT_MAX)) {
   }
-  ScenarioContext ctx(std::move(start), out);
-  bool quitSeen = false;  // after `expect quit`, only restart may follow
-  for (const ScenarioLine& line : lines) {
-    ctx.line(line.number);
-    const std::string& name = line.words.front();
-    Args args(line.words.begin() + 1, line.words.end());
-    if (ctx.quitByItself() && !quitSeen) {
-      if (!(name == "expect" && !args.empty() && args[0] == "quit")) {
-        out << "line " << line.number << ": FAILED: the game quit by itself before this line\n";
-        return 1;
-      }
-    }
-    if (quitSeen && name != "restart") {
-      out << "script error: line " << line.number << ": after `expect quit` only `restart` may follow\n";
-      return 2;
-    }
-    std::string key = name;
-    if ((name == "expect" || name == "print") && !args.empty()) {
-      key = name + " " + args[0];
-      args.erase(args.begin());
-    }
-    auto it = Commands().find(key);
-    if (it == Commands().end()) {
-      out << "script error: line " << line.number << ": unknown command \"" << line.text << "\"\n";
-      return 2;
-    }
-    try {
-      ctx.BeginCommand();
-      it->second.command(ctx, args);
-    } catch (const ScenarioUsageError&) {
-      out << "script error: line " << line.number << ": usage: " << it->second.usage << "\n";
-      return 2;
-    } catch (const ScenarioError& e) {
-      out << "script error: line " << line.number << ": " << e.what() << "\n";
-      return 2;
-    }
-    // What a line printed is out before the next line runs, also through a pipe: a
-    // reader that watches the run (or a run that dies) sees every line as it was made.
-    out.flush();
-    if (key == "expect quit") quitSeen = ctx.quitByItself();
-    if (key == "restart") quitSeen = false;
-  }
-  if (ctx.quitByItself() && !quitSeen) {
-    out << "FAILED: the game quit by itself at the end of the script without `expect quit`\n";
-    return 1;
-  }
-  return ctx.failures() == 0 ? 0 : 1;
+  return run.exitCode();
 }
 
 namespace scenario {

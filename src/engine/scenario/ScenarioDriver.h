@@ -14,10 +14,15 @@ namespace engine {
 // expectations checked on the live game. Exit codes: 0 every expectation held,
 // 1 one failed (each failure printed with its line), 2 a script error.
 // The game may add commands of its own (the engine knows no game: this is the hook).
+// A command queues the frames it needs on the context (ScenarioRun plays them).
 class ScenarioDriver {
  public:
   using Args = std::vector<std::string>;
   using Command = std::function<void(ScenarioContext&, const Args&)>;
+  struct Entry {
+    std::string usage;
+    Command command;
+  };
 
   // `usage` is what a script error prints when the command is given the wrong
   // arguments (it throws ScenarioUsageError).
@@ -25,7 +30,13 @@ class ScenarioDriver {
   // The usage lines of every command, for --help and error messages.
   static std::string Usage();
 
+  // The command of a line's first word (or first two: "expect scene"); none when unknown.
+  static const Entry* Find(const std::string& key);
+
+  // Reads the script file and plays it to its end at once.
   static int Run(const std::string& scriptFile, ScenarioContext::Start start, std::ostream& out);
+  // The script's text, or why it cannot be read.
+  static std::optional<std::string> ReadScript(const std::string& scriptFile, std::ostream& out);
   // The launcher options the script asks for on its first line ("#! --signin fail"),
   // so that a script run by hand runs as it does under the tests; none when the
   // file has no such line or cannot be read (Run then says why).
@@ -33,10 +44,6 @@ class ScenarioDriver {
   static int RunText(const std::string& script, ScenarioContext::Start start, std::ostream& out);
 
  private:
-  struct Entry {
-    std::string usage;
-    Command command;
-  };
   static std::map<std::string, Entry>& Commands();
 };
 

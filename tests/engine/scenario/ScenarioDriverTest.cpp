@@ -3,9 +3,11 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/SceneManager.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/scenario/ScenarioRun.h"
 #include "engine/scenario/ScenarioScript.h"
 #include "engine/ui/Text.h"
 
@@ -28,21 +30,22 @@ struct ScriptRun {
 };
 
 // Starts the fixture game at its first scene; counts the starts.
+engine::ScenarioContext::Start FixtureGame(int* starts = nullptr) {
+  return [starts](const engine::DateTime& wall) {
+    if (starts) ++*starts;
+    auto backend = std::make_unique<engine::HeadlessBackend>();
+    backend->SetWallClock(wall);
+    auto app = std::make_unique<engine::Application>(
+        std::move(backend), engine::ApplicationConfig{{TOWERPOP_TEST_FIXTURES "/assets"}, "", 60});
+    app->Start();
+    return app;
+  };
+}
+
 ScriptRun RunScript(const std::string& script, int* starts = nullptr) {
   engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
   std::ostringstream out;
-  int code = engine::ScenarioDriver::RunText(
-      script,
-      [starts](const engine::DateTime& wall) {
-        if (starts) ++*starts;
-        auto backend = std::make_unique<engine::HeadlessBackend>();
-        backend->SetWallClock(wall);
-        auto app = std::make_unique<engine::Application>(
-            std::move(backend), engine::ApplicationConfig{{TOWERPOP_TEST_FIXTURES "/assets"}, "", 60});
-        app->Start();
-        return app;
-      },
-      out);
+  int code = engine::ScenarioDriver::RunText(script, FixtureGame(starts), out);
   engine::Log::SetSink({});
   return {code, out.str()};
 }
@@ -114,6 +117,38 @@ TEST(ScenarioDriverTest, TheWallClockGoesOnAcrossARestart) {
       "clock 2026-01-01 10:00:00\nwait 60\nexpect-clock 2026-01-01 10:01:00\nrestart +3600\n"
       "expect-clock 2026-01-01 11:01:00\nclock -60\nexpect-clock 2026-01-01 11:00:00\n");
   EXPECT_EQ(r.code, 0) << r.output;
+}
+
+// A browser plays a script a few frames per animation frame: the same lines in the same
+// order, and what a step queues runs before what was queued after the step.
+TEST(ScenarioDriverTest, ARunPlayedAFewFramesAtATimeKeepsItsOrder) {
+  // The registry outlives the test: the command keeps its marks in a static.
+  static std::vector<std::string> seen;
+  seen.clear();
+  static auto at = [](const char* what) { seen.push_back(what + std::to_string(engine::Time::frameCount())); };
+  engine::ScenarioDriver::RegisterCommand("mark", "mark", [](engine::ScenarioContext& ctx, const auto&) {
+    at("line@");
+    ctx.QueueFrames(2);
+    ctx.QueueStep([&ctx] {
+      at("step@");
+      ctx.QueueFrames(1);
+      ctx.QueueStep([] { at("inner@"); });
+    });
+    ctx.QueueStep([] { at("after@"); });
+  });
+  std::ostringstream out;
+  engine::ScenarioRun run("frames 5\nwait 0.05\nmark\nframes 1\nmark\nexpect scene Empty\n", FixtureGame(), out);
+  int calls = 0;
+  std::int64_t frames = engine::Time::frameCount();
+  while (run.Advance(2)) {
+    ++calls;
+    EXPECT_LE(engine::Time::frameCount() - frames, 2) << "call " << calls;
+    frames = engine::Time::frameCount();
+  }
+  EXPECT_EQ(run.exitCode(), 0) << out.str();
+  EXPECT_EQ(calls, 7);  // 5 + 3 + 3 + 1 + 3 frames, two at a time
+  EXPECT_EQ(seen, (std::vector<std::string>{"line@8", "step@10", "inner@11", "after@11", "line@12", "step@14",
+                                            "inner@15", "after@15"}));
 }
 
 TEST(ScenarioScriptTest, AFirstLineOfOptionsIsSplitLikeAnyLine) {
