@@ -276,9 +276,11 @@ def scene03():
 def select_background():
     defs = Defs()
     body = [day_sky(defs, top="#6CCBF5", bottom="#FFF0D0")]
-    body += [cloud(170, 220, 0.9), cloud(900, 330, 0.7, 0.95), cloud(120, 1450, 0.6, 0.9), cloud(960, 1560, 0.65, 0.9)]
+    body += [cloud(170, 220, 0.9), cloud(900, 330, 0.7, 0.95), cloud(120, 1450, 0.6, 0.9)]
     body += hills(defs, horizon=1640)
-    body.append(tower(540, 1720, s=1.0, storeys=3, ow=6))
+    # The start button (x 280..800, y 1435..1605) shows once a character is picked: the tower
+    # stands clear of it, on the right of the hill.
+    body.append(tower(905, 1720, s=0.9, storeys=3, ow=6))
     for k, (x, y, kind) in enumerate([(110, 1820, "A"), (300, 1860, "B"), (780, 1860, "C"), (970, 1820, "E")]):
         body.append(kind_tile(kind, x, y, 90, ow=5, mood="happy" if k % 2 else "normal"))
     write("Prologue/select_background.svg", W, H, body, defs)

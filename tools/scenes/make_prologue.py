@@ -27,10 +27,13 @@ def story():
 
 
 def skip():
-    return obj("4_Skip", rect(anchor=(1, 1), pivot=(1, 1), pos=(-40, -60), size=(260, 114)),
+    # The caption sits on the face, above the button's 20 px shadow band, and shrinks to fit
+    # the longest language's word.
+    return obj("4_Skip", rect(anchor=(1, 1), pivot=(1, 1), pos=(-40, -60), size=(300, 114)),
                image("UI/button_normal", raycast=True, imageType="Sliced"),
                {"type": "Button", "pressedSprite": "UI/button_pressed", "pressedColor": "#FFFFFF"},
-               children=[obj("Label", rect(**FULL), text(size=48, color="#FFFFFF"), outline(),
+               children=[obj("Label", rect(anchor=(0.5, 0.5), pos=(0, 8), size=(250, 80)),
+                             text(size=44, color="#FFFFFF", wrap=False, bestFit=True, minSize=30), outline(),
                              {"type": "LocalizedText", "id": "LANG_BTN_SKIP"})])
 
 
@@ -49,7 +52,8 @@ def choice():
         card("1_Male", -240, "male"),
         card("2_Female", 240, "female"),
         obj("MsgPlate", rect(pos=(0, 560), size=(960, 260)), image("UI/panel", imageType="Sliced")),
-        obj("3_Msg", rect(pos=(0, 560), size=(880, 220)), text(size=56, color="#2B2140"),
+        obj("3_Msg", rect(pos=(0, 560), size=(880, 220)),
+            text(size=56, color="#2B2140", wrap=False, bestFit=True, minSize=36),
             {"type": "LocalizedText", "id": "LANG_CHARA_CHOOSE"}),
         obj("4_Start", rect(pos=(0, -560), size=(520, 170)), image("UI/button_green_normal", raycast=True, imageType="Sliced"),
             {"type": "Button", "pressedSprite": "UI/button_green_pressed", "pressedColor": "#FFFFFF"},

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/io/ComponentRegistry.h"
 #include "engine/render/FixedFontMetrics.h"
 #include "engine/ui/Outline.h"
@@ -22,6 +24,8 @@ void Text::Reflect(FieldSet<Text>& f) {
       .Setter("alignment", &Text::alignment)
       .Setter("wrap", &Text::wrap)
       .Setter("lineSpacing", &Text::lineSpacing)
+      .Setter("bestFit", &Text::bestFit)
+      .Setter("minSize", &Text::minSize)
       .Setter("raycastTarget", &Text::raycastTarget);
 }
 
@@ -42,16 +46,45 @@ void TextQuad(const CanvasNode& node, DrawList& out, const TextLayout::Line& lin
   cmd.indices = {0, 1, 2, 0, 2, 3};
 }
 
+float BlockHeight(FontMetrics& metrics, int fontSize, float lineSpacing, std::size_t lines) {
+  const float lineHeight = metrics.LineHeight(fontSize);
+  return lineHeight + lineHeight * lineSpacing * (static_cast<float>(lines) - 1);
+}
+
 }  // namespace
+
+bool Text::Fits(int size, const Rect& box, FontMetrics& metrics) {
+  const auto& lines = probe_.Lines(text_, size, wrap_, box.width, metrics);
+  if (BlockHeight(metrics, size, lineSpacing_, lines.size()) > box.height) return false;
+  for (const auto& line : lines)
+    if (line.width > box.width) return false;
+  return true;
+}
+
+int Text::FittedSize(const Rect& box, FontMetrics& metrics) {
+  FitKey key{text_, fontSize_, minSize_, wrap_, lineSpacing_, box.width, box.height, &metrics};
+  if (fitted_ > 0 && key == fitKey_) return fitted_;
+  fitKey_ = std::move(key);
+  // The largest size that fits, by halving: a smaller size never needs more room.
+  int lo = std::max(1, std::min(minSize_, fontSize_)), hi = fontSize_;
+  while (lo < hi) {
+    int mid = (lo + hi + 1) / 2;
+    if (Fits(mid, box, metrics)) lo = mid;
+    else hi = mid - 1;
+  }
+  fitted_ = lo;
+  return fitted_;
+}
 
 void Text::Draw(const CanvasNode& node, DrawList& out) {
   Color c = FinalColor(color_, node.alpha);
   if (c.a <= 0 || text_.empty() || fontSize_ <= 0) return;
   FontMetrics& metrics = FixedFontMetrics::CurrentOrFixed();
-  const auto& lines = layout_.Lines(text_, fontSize_, wrap_, node.rect.width, metrics);
-  const float lineHeight = metrics.LineHeight(fontSize_);
+  const int size = bestFit_ ? FittedSize(node.rect, metrics) : fontSize_;
+  const auto& lines = layout_.Lines(text_, size, wrap_, node.rect.width, metrics);
+  const float lineHeight = metrics.LineHeight(size);
   const float step = lineHeight * lineSpacing_;
-  const float total = lineHeight + step * (static_cast<float>(lines.size()) - 1);
+  const float total = BlockHeight(metrics, size, lineSpacing_, lines.size());
   const int a = static_cast<int>(alignment_);
   const int column = a % 3, row = a / 3;  // 0 left / upper, 1 centre / middle, 2 right / lower
   const Rect& r = node.rect;
@@ -68,9 +101,9 @@ void Text::Draw(const CanvasNode& node, DrawList& out) {
     if (outline && oc.a > 0) {
       Vec2 d = outline->effectDistance();
       const Vec2 shifts[4] = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}};
-      for (Vec2 s : shifts) TextQuad(node, out, line, fontSize_, {box.x + s.x, box.y + s.y, box.width, box.height}, oc);
+      for (Vec2 s : shifts) TextQuad(node, out, line, size, {box.x + s.x, box.y + s.y, box.width, box.height}, oc);
     }
-    TextQuad(node, out, line, fontSize_, box, c);
+    TextQuad(node, out, line, size, box, c);
   }
 }
 

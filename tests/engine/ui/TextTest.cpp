@@ -163,4 +163,42 @@ TEST(Text, UsesTheInstalledMetricsAndCachesBetweenFrames) {
   EXPECT_EQ(f.text->layout().layoutCount(), 1);
 }
 
+TEST(Text, BestFitShrinksTheSizeUntilTheLinesFitTheBox) {
+  // The box is 400 x 200; at size 20 a narrow character is 10 px wide and a line 24 px tall.
+  struct Case {
+    std::string text;
+    bool wrap;
+    int fontSize, minSize, want;
+  } cases[] = {
+      {"ab", true, 40, 10, 40},                            // already fits: the size stays
+      {std::string(50, 'a'), false, 40, 10, 16},           // one line 25 em long: the width decides
+      {"a\nb\nc\nd\ne\nf\ng\nh\ni\nj", true, 40, 10, 16},  // ten lines: the height decides
+      {std::string(200, 'a'), false, 40, 12, 12},          // never below the least size
+  };
+  for (const auto& c : cases) {
+    TextFixture f;
+    f.text->text(c.text);
+    f.text->wrap(c.wrap);
+    f.text->fontSize(c.fontSize);
+    f.text->minSize(c.minSize);
+    f.text->bestFit(true);
+    auto cmds = f.Draw();
+    ASSERT_FALSE(cmds.empty()) << c.text;
+    EXPECT_EQ(cmds[0]->texture.fontSize, c.want) << c.text;
+  }
+}
+
+TEST(Text, BestFitIsWorkedOutOnceForAnUnchangedLabel) {
+  TextFixture f;
+  f.text->text(std::string(50, 'a'));
+  f.text->fontSize(40);
+  f.text->bestFit(true);
+  f.Draw();
+  f.Draw();
+  EXPECT_EQ(f.text->layout().layoutCount(), 1);
+  f.text->text(std::string(20, 'a'));
+  auto cmds = f.Draw();
+  EXPECT_EQ(cmds[0]->texture.fontSize, 40);
+}
+
 }  // namespace
