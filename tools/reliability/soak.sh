@@ -68,7 +68,7 @@ puzzle_script() {
 }
 
 "${mode}_script" >"$script"
-# Leaks are checked even where the caller turned them off (the asan test preset does).
+# Leaks are checked even where the caller's options turned them off.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
 start=$(date +%s)
 set +e
