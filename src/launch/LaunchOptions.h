@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/media/TtfFontMetrics.h"
 #include "platform/RewardedVideoService.h"
 
 // What the command line asked for.
@@ -23,7 +24,8 @@ struct LaunchOptions {
   std::string screenshot;
   std::string script;
   std::string frameLog;
-  std::string sheetVerdict;  // --write-sheet-verdict FILE
+  std::string sheetVerdict;                                         // --write-sheet-verdict FILE
+  std::string fontFile = engine::TtfFontMetrics::kDefaultFontFile;  // the browser's launcher names its own
   std::optional<Language> language;
   std::optional<unsigned long long> seed;
   std::vector<std::string> assetsDirs;

@@ -83,15 +83,7 @@ int RunHeadless(LaunchOptions options) {
 
 int RunScript(LaunchOptions options) {
   auto temporary = OwnDataFolder(options);
-  auto start = [options](const engine::DateTime& wallClock) {
-    auto backend = std::make_unique<engine::HeadlessBackend>();
-    backend->SetWallClock(wallClock);
-    auto app = std::make_unique<engine::Application>(std::move(backend), Config(options));
-    GameSession::Open(options, *app);
-    app->Start();
-    return app;
-  };
-  return engine::ScenarioDriver::Run(options.script, start, std::cout);
+  return engine::ScenarioDriver::Run(options.script, Launcher::ScriptedGame(options), std::cout);
 }
 
 int RunWindowed(const LaunchOptions& options) {
@@ -262,6 +254,17 @@ bool Launcher::SheetsAreSound(const LaunchOptions& options) {
   for (const auto& p : problems) std::cerr << p << "\n";
   if (!problems.empty()) std::cerr << "the game cannot start: " << problems.size() << " problem(s) in its sheets\n";
   return problems.empty();
+}
+
+engine::ScenarioContext::Start Launcher::ScriptedGame(const LaunchOptions& options) {
+  return [options](const engine::DateTime& wallClock) {
+    auto backend = std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, options.fontFile);
+    backend->SetWallClock(wallClock);
+    auto app = std::make_unique<engine::Application>(std::move(backend), Config(options));
+    GameSession::Open(options, *app);
+    app->Start();
+    return app;
+  };
 }
 
 int Launcher::Main(int argc, char** argv) {

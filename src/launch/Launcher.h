@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "engine/scenario/ScenarioContext.h"
 #include "launch/LaunchOptions.h"
 
 // The command line of the game: parses the options, sets up the store, the assets
@@ -15,4 +16,7 @@ class Launcher {
   // The game does not start on a broken sheet: false, with every defect named on
   // stderr (file, line and column).
   static bool SheetsAreSound(const LaunchOptions& options);
+  // How a script starts its game, and starts it again: headless, on the options' data
+  // folder, at the wall clock the script has reached.
+  static engine::ScenarioContext::Start ScriptedGame(const LaunchOptions& options);
 };

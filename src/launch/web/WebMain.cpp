@@ -5,8 +5,13 @@
 // The page and the game talk through a few names: the game calls Module.saves.request() after
 // each write to the data folder, Module.gameStarted() after its first frame and
 // Module.showThanks() when it quits; the page calls towerpop_visibility() and towerpop_back().
+//
+// With a script in the address (?script=NAME, which the page puts at /scenarios/NAME.scenario)
+// the page plays that scenario script as the desktop's headless driver does, spread over the
+// animation frames, and shows its frames on the canvas.
 #include <emscripten.h>
 
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,11 +21,16 @@
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/PrefValue.h"
+#include "engine/io/TemporaryFolder.h"
+#include "engine/scenario/ScenarioDriver.h"
+#include "engine/scenario/ScenarioRun.h"
+#include "engine/ui/EventSystem.h"
 #include "launch/GameSession.h"
 #include "launch/Launcher.h"
 
@@ -114,13 +124,68 @@ void Start(WebGame& game) {
   game.app->Start();
 }
 
+// A scenario script: its game runs headless on a data folder of its own (never the player's
+// saves), as many of its frames in each animation frame as fit in a few milliseconds, and the
+// last of them is drawn on the canvas. The player's touches do not reach it.
+struct WebScript {
+  std::unique_ptr<engine::TemporaryFolder> data;
+  std::unique_ptr<engine::SdlBackend> screen;
+  std::unique_ptr<engine::ScenarioRun> run;
+};
+
+WebScript& Script() {
+  static WebScript script;
+  return script;
+}
+
+void EndScript(int code) {
+  std::cout.flush();
+  engine::Log::Info("script done: ", code);
+  emscripten_cancel_main_loop();
+}
+
+void ScriptFrame() {
+  // What the script's frames may take of an animation frame, and how many go between looks
+  // at the clock.
+  constexpr double kBudgetMs = 10;
+  constexpr int kFramesAStep = 4;
+  WebScript& script = Script();
+  std::vector<engine::InputEvent> ignored;
+  script.screen->PollEvents(ignored);
+  double begin = emscripten_get_now();
+  bool going = true;
+  try {
+    while (going && emscripten_get_now() - begin < kBudgetMs) going = script.run->Advance(kFramesAStep);
+  } catch (const std::exception& e) {
+    // The desktop's driver would stop on it too; here the page stays to show why.
+    engine::Log::Error("the script stopped: ", e.what());
+    EndScript(2);
+    return;
+  }
+  if (engine::ScenarioContext* context = script.run->context()) script.screen->Present(context->app().lastDrawList());
+  if (!going) EndScript(script.run->exitCode());
+}
+
+void StartScript(WebGame& game) {
+  WebScript& script = Script();
+  script.data = std::make_unique<engine::TemporaryFolder>();
+  game.options.dataDir = script.data->path();
+  std::optional<std::string> text = engine::ScenarioDriver::ReadScript(game.options.script, std::cout);
+  if (!text) throw std::runtime_error("cannot read " + game.options.script);
+  engine::SdlBackendOptions windowOptions;
+  windowOptions.fontFile = kFontFile;
+  script.screen = std::make_unique<engine::SdlBackend>(windowOptions);
+  script.run = std::make_unique<engine::ScenarioRun>(*text, Launcher::ScriptedGame(game.options), std::cout);
+  GameStarted();
+}
+
 // The page's benchmark (?bench=SCENE): the frame function of a scene as the headless game runs
 // it, the same work as bench/SceneFrameBench.cpp natively, timed over many frames because the
 // browser's clock is coarse. The game does not start.
 void Bench(const LaunchOptions& options, const std::string& scene) {
   constexpr int kSettle = 120;
   constexpr int kFrames = 5000;
-  engine::Application app(std::make_unique<engine::HeadlessBackend>(),
+  engine::Application app(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, kFontFile),
                           engine::ApplicationConfig{options.assetsDirs, scene, 60});
   GameSession::OpenScratch(app);
   app.Start();
@@ -160,6 +225,24 @@ EMSCRIPTEN_KEEPALIVE const char* towerpop_record(const char* key) {
   return answer.c_str();
 }
 
+// The page's look at the scene for its tests, by an object's path as scripts name it: whether
+// the object is active (1), inactive (0) or missing (-1), and the centre of it a finger would
+// touch, on the 1080 x 1920 reference screen ("540 1555"; "" when it is not on screen).
+EMSCRIPTEN_KEEPALIVE int towerpop_active(const char* path) {
+  engine::GameObject* object = engine::GameObject::Find(path);
+  return object ? (object->activeInHierarchy() ? 1 : 0) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* towerpop_center(const char* path) {
+  static std::string answer;
+  answer.clear();
+  engine::GameObject* object = engine::GameObject::Find(path);
+  std::optional<engine::Vec2> centre =
+      object && object->activeInHierarchy() ? engine::EventSystem::ScreenCenterOf(*object) : std::nullopt;
+  if (centre) answer = std::to_string(centre->x) + " " + std::to_string(centre->y);
+  return answer.c_str();
+}
+
 // The mean time of the frame function over the last frames, in milliseconds. The browser's
 // clock is coarse (a tenth of a millisecond in Chromium), so one frame's time says little.
 EMSCRIPTEN_KEEPALIVE double towerpop_frame_mean_ms() {
@@ -186,16 +269,19 @@ int main(int argc, char** argv) {
     return 0;
   }
   game.options.dataDir = kDataFolder;
+  game.options.fontFile = kFontFile;
   if (!Launcher::SheetsAreSound(game.options)) {
     CannotStart("the game's sheets are broken (see the log above)");
     return 1;
   }
+  bool scripted = !game.options.script.empty();
   try {
-    Start(game);
+    if (scripted) StartScript(game);
+    else Start(game);
   } catch (const std::exception& e) {
     CannotStart(e.what());
     return 1;
   }
-  emscripten_set_main_loop(Frame, 0, 0);
+  emscripten_set_main_loop(scripted ? ScriptFrame : Frame, 0, 0);
   return 0;
 }

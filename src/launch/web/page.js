@@ -82,14 +82,29 @@ function fetchCounted(url, slot) {
 }
 
 // Launcher options the address may carry (?language=ENG&scene=Title&frames=90); nothing else
-// reaches the command line. ?bench=SCENE times the scene's frame function instead of playing.
+// reaches the command line. ?bench=SCENE times the scene's frame function instead of playing;
+// ?script=NAME plays the scenario script scenarios/NAME.scenario of the server.
 const addressOptions = ['language', 'scene', 'frames', 'seed', 'signin'];
+const query = new URLSearchParams(location.search);
+const scriptName = query.get('script');
+const scriptFile = scriptName && `/scenarios/${scriptName}.scenario`;
 function gameArguments() {
   const args = [];
-  const query = new URLSearchParams(location.search);
   if (query.has('bench')) return ['--bench', query.get('bench')];
   for (const name of addressOptions) if (query.has(name)) args.push(`--${name}`, query.get(name));
+  if (scriptFile) args.push('--script', scriptFile);
   return args;
+}
+
+// The script's text, fetched before the game starts and put where its --script names it. A
+// name is a plain word, so the address reaches no other file.
+function fetchScript() {
+  if (!scriptName) return Promise.resolve(null);
+  if (!/^[a-z0-9_]+$/.test(scriptName)) return Promise.reject(new Error(`no script may be called "${scriptName}"`));
+  return fetch(scriptFile.slice(1)).then((response) => {
+    if (!response.ok) throw new Error(`${scriptFile}: ${response.status} ${response.statusText}`);
+    return response.text();
+  });
 }
 
 function logLine(text) {
@@ -168,9 +183,17 @@ showProgress();
 if (!hasWebgl()) {
   fail('noWebgl', 'no WebGL context');
 } else {
-  const script = document.createElement('script');
-  script.src = 'towerpop.js';
-  script.onerror = () => fail('download', 'towerpop.js did not load');
-  document.body.appendChild(script);
+  fetchScript().then((text) => {
+    if (text !== null) {
+      Module.preRun = [() => {
+        FS.mkdir('/scenarios');
+        FS.writeFile(scriptFile, text);
+      }];
+    }
+    const script = document.createElement('script');
+    script.src = 'towerpop.js';
+    script.onerror = () => fail('download', 'towerpop.js did not load');
+    document.body.appendChild(script);
+  }).catch((e) => fail('download', String(e)));
 }
 })();

@@ -63,10 +63,17 @@ Module.preRun = [].concat(Module.preRun || [], () => {
   });
 });
 
-// For the page's test and for support: the record's value under a key ("int 5", "string text",
-// "" when absent), and the mean time of the frame function over the last frames.
+// For the page's tests and for support, read-only: the record's value under a key ("int 5",
+// "string text", "" when absent), and the mean time of the frame function over the last frames.
 Module.record = (key) => Module.ccall('towerpop_record', 'string', ['string'], [key]);
 Module.frameMeanMs = () => Module._towerpop_frame_mean_ms();
+// The same for an object of the scene, by its path: whether it is active (true, false, or null
+// when there is none), and where a finger touches it on the reference screen ([x, y], or null).
+Module.active = (path) => [null, false, true][Module.ccall('towerpop_active', 'number', ['string'], [path]) + 1];
+Module.centerOf = (path) => {
+  const at = Module.ccall('towerpop_center', 'string', ['string'], [path]);
+  return at ? at.split(' ').map(Number) : null;
+};
 
 // The game learns of the page through these, once it runs.
 function towerpopCall(name, ...args) {

@@ -1,6 +1,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/backend/media/PlayerFolder.h"
 #include "engine/backend/media/Screenshot.h"
@@ -8,8 +9,11 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend(double frameTime)
-    : frameTime_(frameTime), wallStart_(DateTime::HostNow()), audio_([this] { return Now(); }) {
+HeadlessBackend::HeadlessBackend(double frameTime, std::string fontFile)
+    : frameTime_(frameTime),
+      wallStart_(DateTime::HostNow()),
+      fonts_(std::move(fontFile)),
+      audio_([this] { return Now(); }) {
   WallClock::SetSource([this] { return WallNow(); });
 }
 

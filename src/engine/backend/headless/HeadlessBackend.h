@@ -20,7 +20,8 @@ namespace engine {
 class HeadlessBackend : public Backend {
  public:
   // The wall clock starts at the host's time and moves with the simulated frames.
-  explicit HeadlessBackend(double frameTime = 1.0 / 60.0);
+  // Text is measured in `fontFile` (the browser carries its own cut of the font).
+  explicit HeadlessBackend(double frameTime = 1.0 / 60.0, std::string fontFile = TtfFontMetrics::kDefaultFontFile);
   ~HeadlessBackend() override;
 
   double Now() override { return simulatedSeconds(); }
