@@ -72,6 +72,7 @@ void Application::HandleEvents(const std::vector<InputEvent>& events) {
 
 void Application::RunFrame() {
   if (shutDown_) return;
+  const std::size_t scenesDue = scenesToPrepare_.size();  // those asked for before this frame
   events_.clear();
   backend_->PollEvents(events_);
   input_->BeginFrame(events_);
@@ -96,6 +97,7 @@ void Application::RunFrame() {
   drawList_.Clear();
   world_->RunPhase(FramePhase::Render);
   backend_->Present(drawList_);
+  if (scenesDue > 0) CollectSceneImages();
   world_->routines().ResumeEndOfFrame();
   world_->EndOfFrame();
   time.EndFrame();
@@ -122,15 +124,21 @@ DrawTexture ImageAt(const std::string& file, int width, int height) {
 }  // namespace
 
 void Application::PrepareScene(const std::string& name) {
-  // Reading the scene's file for its images costs milliseconds.
-  if (!Current().backend_->preparesImages()) return;
+  // Reading the scene's file for its images costs milliseconds: not in the frame that
+  // asks, often a scene's first, but after a later frame is shown, one scene a frame.
+  if (Current().backend_->preparesImages()) Current().scenesToPrepare_.push_back(name);
+}
+
+void Application::CollectSceneImages() {
+  const std::string name = std::move(scenesToPrepare_.front());
+  scenesToPrepare_.pop_front();
   ImageInfo* info = ImageInfo::Current();
   std::vector<DrawTexture> images;
   for (const std::string& file : SceneImages::Of(name)) {
     Vec2 size = info ? info->ImageSize(file) : Vec2{};
     if (size.x > 0 && size.y > 0) images.push_back(ImageAt(file, static_cast<int>(size.x), static_cast<int>(size.y)));
   }
-  Current().backend_->PrepareImages(images);
+  backend_->PrepareImages(images);
 }
 
 void Application::PrepareImage(const std::string& file, int width, int height) {
