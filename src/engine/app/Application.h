@@ -54,7 +54,8 @@ class Application {
   static void SetResolution(int width, int height, bool fullscreen);
   // Starts making the art of scene `name` ready over the coming frames, so that
   // switching to it later costs no long frame (see Backend::PrepareImages). Its
-  // images are collected from the scene's file after the next frame is shown.
+  // images are collected from the scene's file after the next frame is shown, and
+  // made in the order asked for.
   static void PrepareScene(const std::string& name);
   // The same for one image that code will show, drawn at `width` x `height`
   // reference pixels.
@@ -65,7 +66,7 @@ class Application {
 
  private:
   void HandleEvents(const std::vector<InputEvent>& events);
-  void CollectSceneImages();
+  void HandPreparesOn(std::size_t due);
 
   std::unique_ptr<Backend> backend_;
   ApplicationConfig config_;
@@ -74,7 +75,11 @@ class Application {
   DrawList drawList_;
   std::vector<InputEvent> events_;
   std::vector<std::function<void()>> shutdownHooks_;
-  std::deque<std::string> scenesToPrepare_;
+  struct Prepare {  // a scene's images, or one image
+    std::string scene;
+    DrawTexture image;
+  };
+  std::deque<Prepare> toPrepare_;
   bool focused_ = true;
   bool quitRequested_ = false;
   bool shutDown_ = false;

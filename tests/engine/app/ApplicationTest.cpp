@@ -31,8 +31,8 @@ class PreparingBackend : public engine::HeadlessBackend {
   bool prepares_;
 };
 
-// A scene's images go to the backend with the sizes their files declare once a frame
-// has been shown, one image at once with the size it is drawn at; a backend that
+// What is asked for goes to the backend once a frame has been shown, in the order
+// asked, a scene's images with the sizes their files declare; a backend that
 // prepares nothing is asked nothing.
 TEST(Application, PreparingHandsTheBackendTheImagesToMakeWhenItMakesThem) {
   for (bool prepares : {true, false}) {
@@ -45,19 +45,20 @@ TEST(Application, PreparingHandsTheBackendTheImagesToMakeWhenItMakesThem) {
     engine::Application::PrepareScene("Prepared");
     engine::Application::PrepareImage("Render/panel.svg", 30, 40);
     engine::Application::PrepareImage("Render/panel.svg", 0, 40);
-    ASSERT_EQ(backend.asked.size(), prepares ? 1u : 0u);
+    EXPECT_TRUE(backend.asked.empty());
     app.RunFrame();
     if (!prepares) {
       EXPECT_TRUE(backend.asked.empty());
       continue;
     }
-    EXPECT_EQ(backend.asked[0].pixelWidth, 30);
-    EXPECT_EQ(backend.asked[0].pixelHeight, 40);
     ASSERT_EQ(backend.asked.size(), 3u);
-    EXPECT_EQ(backend.asked[1].key, *engine::Resources::FindFile("Render/halves", {"svg"}));
-    EXPECT_EQ(backend.asked[1].kind, engine::DrawTexture::Kind::Image);
-    EXPECT_EQ(backend.asked[1].pixelWidth, 100);
-    EXPECT_EQ(backend.asked[1].pixelHeight, 100);
+    EXPECT_EQ(backend.asked[0].key, *engine::Resources::FindFile("Render/halves", {"svg"}));
+    EXPECT_EQ(backend.asked[0].kind, engine::DrawTexture::Kind::Image);
+    EXPECT_EQ(backend.asked[0].pixelWidth, 100);
+    EXPECT_EQ(backend.asked[0].pixelHeight, 100);
+    EXPECT_EQ(backend.asked[2].key, "Render/panel.svg");
+    EXPECT_EQ(backend.asked[2].pixelWidth, 30);
+    EXPECT_EQ(backend.asked[2].pixelHeight, 40);
     app.RunFrame();
     EXPECT_EQ(backend.asked.size(), 3u);
   }
