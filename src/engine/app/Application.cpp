@@ -110,20 +110,33 @@ void Application::Shutdown() {
   shutdownHooks_.clear();
 }
 
+namespace {
+DrawTexture ImageAt(const std::string& file, int width, int height) {
+  DrawTexture image;
+  image.kind = DrawTexture::Kind::Image;
+  image.key = file;
+  image.pixelWidth = width;
+  image.pixelHeight = height;
+  return image;
+}
+}  // namespace
+
 void Application::PrepareScene(const std::string& name) {
+  // Reading the scene's file for its images costs milliseconds.
+  if (!Current().backend_->preparesImages()) return;
   ImageInfo* info = ImageInfo::Current();
   std::vector<DrawTexture> images;
   for (const std::string& file : SceneImages::Of(name)) {
     Vec2 size = info ? info->ImageSize(file) : Vec2{};
-    if (size.x <= 0 || size.y <= 0) continue;
-    DrawTexture image;
-    image.kind = DrawTexture::Kind::Image;
-    image.key = file;
-    image.pixelWidth = static_cast<int>(size.x);
-    image.pixelHeight = static_cast<int>(size.y);
-    images.push_back(image);
+    if (size.x > 0 && size.y > 0) images.push_back(ImageAt(file, static_cast<int>(size.x), static_cast<int>(size.y)));
   }
   Current().backend_->PrepareImages(images);
+}
+
+void Application::PrepareImage(const std::string& file, int width, int height) {
+  Backend& backend = *Current().backend_;
+  if (!file.empty() && width > 0 && height > 0 && backend.preparesImages())
+    backend.PrepareImages({ImageAt(file, width, height)});
 }
 
 bool Application::isFocused() { return Current().focused_; }

@@ -54,6 +54,9 @@ class Application {
   // Starts making the art of scene `name` ready over the coming frames, so that
   // switching to it later costs no long frame (see Backend::PrepareImages).
   static void PrepareScene(const std::string& name);
+  // The same for one image that code will show, drawn at `width` x `height`
+  // reference pixels.
+  static void PrepareImage(const std::string& file, int width, int height);
 
   // Shutdown hooks for services that must close last (the settings store).
   void AtShutdown(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
