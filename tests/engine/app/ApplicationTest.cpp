@@ -31,8 +31,9 @@ class PreparingBackend : public engine::HeadlessBackend {
   bool prepares_;
 };
 
-// A scene's images go to the backend with the sizes their files declare, one image
-// with the size it is drawn at; a backend that prepares nothing is asked nothing.
+// What is asked for goes to the backend once a frame has been shown, in the order
+// asked, a scene's images with the sizes their files declare; a backend that
+// prepares nothing is asked nothing.
 TEST(Application, PreparingHandsTheBackendTheImagesToMakeWhenItMakesThem) {
   for (bool prepares : {true, false}) {
     SCOPED_TRACE(prepares);
@@ -40,9 +41,12 @@ TEST(Application, PreparingHandsTheBackendTheImagesToMakeWhenItMakesThem) {
     PreparingBackend& backend = *owned;
     engine::Application app(std::move(owned),
                             engine::ApplicationConfig{{TOWERPOP_TEST_FIXTURES "/assets"}, "Empty", 60});
+    app.Start();
     engine::Application::PrepareScene("Prepared");
     engine::Application::PrepareImage("Render/panel.svg", 30, 40);
     engine::Application::PrepareImage("Render/panel.svg", 0, 40);
+    EXPECT_TRUE(backend.asked.empty());
+    app.RunFrame();
     if (!prepares) {
       EXPECT_TRUE(backend.asked.empty());
       continue;
@@ -52,8 +56,11 @@ TEST(Application, PreparingHandsTheBackendTheImagesToMakeWhenItMakesThem) {
     EXPECT_EQ(backend.asked[0].kind, engine::DrawTexture::Kind::Image);
     EXPECT_EQ(backend.asked[0].pixelWidth, 100);
     EXPECT_EQ(backend.asked[0].pixelHeight, 100);
+    EXPECT_EQ(backend.asked[2].key, "Render/panel.svg");
     EXPECT_EQ(backend.asked[2].pixelWidth, 30);
     EXPECT_EQ(backend.asked[2].pixelHeight, 40);
+    app.RunFrame();
+    EXPECT_EQ(backend.asked.size(), 3u);
   }
 }
 
