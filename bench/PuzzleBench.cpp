@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "PuzzlePlay.h"
 #include "data/GlobalData.h"
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -17,17 +18,6 @@
 namespace {
 
 using STATE = Mgr_Playboard::STATE;
-
-// Makes four tiles of a column one kind and matches them, as a tap would.
-void Pop(Mgr_Playboard& board, int n) {
-  const int x = n % Mgr_Playboard::BOARD_X;
-  for (int y = 2; y < 6; ++y) {
-    Block* tile = board._Block({x, y});
-    if (!tile || tile->BlockID() == Block::ID::REMOVING) return;
-  }
-  for (int y = 2; y < 6; ++y) board._Block({x, y})->BlockGenerate(static_cast<Block::ID>(n % Block::KindCount));
-  board.MatchBlocks({x, 2});
-}
 
 // One frame of a running puzzle game: the real scene, 63 tiles with their idle
 // and kind routines, the interface, the clock; every half second a group of four
@@ -47,7 +37,7 @@ void BM_PuzzleFrameInACascade(benchmark::State& state) {
     long frame = 0;
     for (auto _ : state) {
       if (frame % 30 == 0) {
-        Pop(board, static_cast<int>(frame / 30));
+        PopAGroup(board, static_cast<int>(frame / 30));
         timer->timer(timer->Max_Timer);  // the game never runs out
       }
       app.RunFrame();

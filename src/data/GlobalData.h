@@ -313,7 +313,8 @@ class GlobalData {
   // again: for tests and tools that point the resources at another folder.
   static void ForgetTables();
   // A new run of the game: what lives only in memory starts afresh (the floors'
-  // gauges), as in a new process; a scripted restart runs in the same one.
+  // gauges, the shop's rows with their descriptions), as in a new process; a
+  // scripted restart runs in the same one.
   static void StartRun();
 };
 

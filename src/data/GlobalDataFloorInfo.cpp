@@ -64,4 +64,6 @@ BigInteger GlobalData::UserData::Resources::GainGoldInOneHour() {
 
 void GlobalData::StartRun() {
   for (auto& floor : UserData::FloorData()) floor._floor_gauge = 0;
+  // The shop's rows hold their descriptions in the language of the run that built them.
+  DataTable::shopSkillInfo_.reset();
 }

@@ -9,6 +9,7 @@
 #include "puzzle/Mgr_BlockCount.h"
 #include "puzzle/Mgr_ComboUI.h"
 #include "puzzle/Mgr_Counter.h"
+#include "shell/Common.h"
 #include "shell/Mgr_Audio.h"
 #include "shell/Mgr_Popup.h"
 #include "shell/Popup_Tutorial.h"
@@ -31,6 +32,8 @@ void Mgr_Playboard::Awake() {
 }
 
 void Mgr_Playboard::Start() {
+  // A game lasts 45 seconds: the main screen it returns to gets ready meanwhile.
+  Common::PrepareScene("Main");
   SpawnAllBlock();
   StartCountdown();
 }

@@ -4,6 +4,7 @@
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "shell/Common.h"
 #include "shell/Mgr_Audio.h"
 #include "shell/Mgr_Popup.h"
 #include "shell/SelectCharacter.h"
@@ -28,6 +29,8 @@ void Mgr_Prologue::Awake() {
 }
 
 void Mgr_Prologue::Start() {
+  // The story lasts over a minute: the main screen gets ready meanwhile.
+  Common::PrepareScene("Main");
   if (GlobalData::UserData::User_Gender() != 0) {
     StartCoroutine(PrologueProc());
     return;

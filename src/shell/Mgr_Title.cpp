@@ -31,7 +31,7 @@ void Mgr_Title::Start() {
   dic_root[VERSION]->RequireComponent<engine::Text>().text("v" + engine::Application::version());
   if (GPGS* gpgs = GPGS::instance()) gpgs->Init();
   // While the player looks at the title, the next screen's art gets ready.
-  engine::Application::PrepareScene(NextScene());
+  Common::PrepareScene(NextScene());
 }
 
 void Mgr_Title::OnTap() {

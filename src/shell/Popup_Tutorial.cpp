@@ -106,6 +106,11 @@ void Popup_Tutorial::Tutorial(TUTORIAL_STEP step, std::function<void()> callback
   img_Big->sprite(engine::Resources::Load<engine::Sprite>(row->picture));
 }
 
+void Popup_Tutorial::Prepare(TUTORIAL_STEP step) const {
+  for (const Page* row = PageOf(step); row && img_Big; row = row->next ? PageOf(*row->next) : nullptr)
+    img_Big->Prepare(engine::Resources::Load<engine::Sprite>(row->picture));
+}
+
 // The callback runs before the flag is stored: the build tutorial's callback builds,
 // and a successful build shows its own page at once.
 void Popup_Tutorial::Finish(TUTORIAL_STEP step, const std::shared_ptr<Chain>& chain) {

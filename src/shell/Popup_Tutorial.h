@@ -53,6 +53,9 @@ class Popup_Tutorial : public engine::Component {
 
   // Shows page `step`; `callback` runs when that tutorial's last page is closed.
   void Tutorial(TUTORIAL_STEP step, std::function<void()> callback = {});
+  // Makes the pictures of the tutorial that starts at `step` ready ahead, for a
+  // tutorial that opens with a scene's first frame.
+  void Prepare(TUTORIAL_STEP step) const;
   // Shows `msg` with `img` in the big or the small image; no caption means Close.
   void Notice(IMAGETYPE type, const std::string& msg, std::shared_ptr<engine::Sprite> img,
               std::optional<std::string> btnmsg = std::nullopt);

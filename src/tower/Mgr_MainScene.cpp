@@ -5,6 +5,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/ui/ScrollRect.h"
+#include "shell/Common.h"
 #include "shell/Mgr_BackButton.h"
 #include "shell/Mgr_Popup.h"
 #include "shell/TREE.h"
@@ -41,6 +42,7 @@ void Mgr_MainScene::Start() {
   shown->transform()->SetAsLastSibling();
   hidden->SetActive(false);
   shown->SetActive(true);
+  Common::PrepareScene("MainGame");
   if (!GlobalData::UserData::View_Tutorial_Main())
     if (Mgr_Popup* popup = Mgr_Popup::instance(); popup && popup->tutorial)
       popup->tutorial->Tutorial(Popup_Tutorial::TUTORIAL_STEP::MAIN_00);

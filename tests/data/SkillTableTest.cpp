@@ -107,6 +107,16 @@ TEST_F(SkillTableTest, ShopRowsCarryIconCostUnlockAndDescription) {
   EXPECT_EQ(rows[19].cost, 2000);
 }
 
+// Within a run the rows keep the language they were built in; a new run (a scripted
+// restart in the same process) builds them in the language it starts with.
+TEST_F(SkillTableTest, ShopRowsAreBuiltAgainForANewRun) {
+  EXPECT_EQ(GlobalData::DataTable::Shop_Skill_Info()[0].description, "시간, 더");
+  engine::PlayerPrefs::SetInt("Player_CurrentLanguage", 1);
+  EXPECT_EQ(GlobalData::DataTable::Shop_Skill_Info()[0].description, "시간, 더");
+  GlobalData::StartRun();
+  EXPECT_EQ(GlobalData::DataTable::Shop_Skill_Info()[0].description, "More, time");
+}
+
 TEST_F(SkillTableTest, IdentifiersReadByNameOrNumber) {
   using Info = GlobalData::DataTable::ShopSkillInfo;
   EXPECT_EQ(Info::Name(SkillID::SKILL_04_002), "SKILL_04_002");

@@ -56,10 +56,12 @@ std::string SessionScript(const Progress& saved, int steps) {
       << "\n"
       << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n";
     // Every eighth step, half-way between the games, a visit to the skill shop that
-    // buys one of its skills when it is unlocked and in view.
+    // buys one of its first four skills when it is unlocked. Only those: an entry
+    // scrolled out of the list's view still has its centre on the screen, over the
+    // buttons below the list, and a tap there would press them.
     if ((step + i) % 8 == 4) {
       s << "tap UI/1_Buttons/1_Shop\nwait 1\ntap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\n"
-        << "tap-if-shown UI/0_Panels/0_Shop/2_Skills/Content/ShopItem_Skill[" << (step + i) / 8 % 20 << "]\n"
+        << "tap-if-shown UI/0_Panels/0_Shop/2_Skills/Content/ShopItem_Skill[" << (step + i) / 8 % 4 << "]\n"
         << "tap-if-shown __Mgr_Popup/Popup_Tutorial/5_Button\ntap UI/1_Buttons/1_Shop\nwait 0.5\n";
     }
     // Every eighth step a puzzle game, whose result pays gold and blocks in one batch;
@@ -68,8 +70,9 @@ std::string SessionScript(const Progress& saved, int steps) {
       s << "tap UI/1_Buttons/0_Game\nwait 5.5\n"
         << "expect puzzle-state PLAY\n";
       for (int pops = 0; pops < 14; ++pops) s << "tap-group 4 0.6\ntap Canvas/0_Btn_Shake\nwait 0.5\n";
-      // 45 seconds, and up to 20 more from the clock skills the shop sells
-      s << "wait 30\nexpect puzzle-state OVER\nprint record Block_A\n"
+      // 45 seconds and up to 30 more from the clock skills the shop sells, with room
+      // to spare: a game that is not over by then is a fault the session reports.
+      s << "wait 60\nexpect puzzle-state OVER\nprint record Block_A\n"
         << "tap Canvas/6_Mgr_GameOver/2_Popup/10_Main\nwait 1\nexpect scene Main\n";
     }
   }

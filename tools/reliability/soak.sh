@@ -68,7 +68,8 @@ puzzle_script() {
 }
 
 "${mode}_script" >"$script"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# Leaks are checked even where the caller's options turned them off.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
 start=$(date +%s)
 set +e
 "$game" --headless --seed 1 --data-dir "$work/data" --script "$script" 2>&1 | grep -v '^\[info\]\|^ALSA'

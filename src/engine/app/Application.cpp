@@ -72,6 +72,7 @@ void Application::HandleEvents(const std::vector<InputEvent>& events) {
 
 void Application::RunFrame() {
   if (shutDown_) return;
+  const std::size_t preparesDue = toPrepare_.size();  // those asked for before this frame
   events_.clear();
   backend_->PollEvents(events_);
   input_->BeginFrame(events_);
@@ -96,6 +97,7 @@ void Application::RunFrame() {
   drawList_.Clear();
   world_->RunPhase(FramePhase::Render);
   backend_->Present(drawList_);
+  if (preparesDue > 0) HandPreparesOn(preparesDue);
   world_->routines().ResumeEndOfFrame();
   world_->EndOfFrame();
   time.EndFrame();
@@ -110,20 +112,46 @@ void Application::Shutdown() {
   shutdownHooks_.clear();
 }
 
+namespace {
+DrawTexture ImageAt(const std::string& file, int width, int height) {
+  DrawTexture image;
+  image.kind = DrawTexture::Kind::Image;
+  image.key = file;
+  image.pixelWidth = width;
+  image.pixelHeight = height;
+  return image;
+}
+}  // namespace
+
 void Application::PrepareScene(const std::string& name) {
+  if (Current().backend_->preparesImages()) Current().toPrepare_.push_back({name, {}});
+}
+
+void Application::PrepareImage(const std::string& file, int width, int height) {
+  if (!file.empty() && width > 0 && height > 0 && Current().backend_->preparesImages())
+    Current().toPrepare_.push_back({{}, ImageAt(file, width, height)});
+}
+
+// Reading a scene's file for its images costs milliseconds: not in the frame that
+// asks, often a scene's first, but after a later frame is shown, one scene a frame.
+// What was asked goes to the backend in the order asked.
+void Application::HandPreparesOn(std::size_t due) {
   ImageInfo* info = ImageInfo::Current();
   std::vector<DrawTexture> images;
-  for (const std::string& file : SceneImages::Of(name)) {
-    Vec2 size = info ? info->ImageSize(file) : Vec2{};
-    if (size.x <= 0 || size.y <= 0) continue;
-    DrawTexture image;
-    image.kind = DrawTexture::Kind::Image;
-    image.key = file;
-    image.pixelWidth = static_cast<int>(size.x);
-    image.pixelHeight = static_cast<int>(size.y);
-    images.push_back(image);
+  for (bool sceneRead = false; due > 0 && !(sceneRead && !toPrepare_.front().scene.empty()); --due) {
+    Prepare asked = std::move(toPrepare_.front());
+    toPrepare_.pop_front();
+    if (asked.scene.empty()) {
+      images.push_back(std::move(asked.image));
+      continue;
+    }
+    sceneRead = true;
+    for (const std::string& file : SceneImages::Of(asked.scene)) {
+      Vec2 size = info ? info->ImageSize(file) : Vec2{};
+      if (size.x > 0 && size.y > 0) images.push_back(ImageAt(file, static_cast<int>(size.x), static_cast<int>(size.y)));
+    }
   }
-  Current().backend_->PrepareImages(images);
+  backend_->PrepareImages(images);
 }
 
 bool Application::isFocused() { return Current().focused_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,14 +53,20 @@ class Application {
   static void Quit();  // ends the run after this frame
   static void SetResolution(int width, int height, bool fullscreen);
   // Starts making the art of scene `name` ready over the coming frames, so that
-  // switching to it later costs no long frame (see Backend::PrepareImages).
+  // switching to it later costs no long frame (see Backend::PrepareImages). Its
+  // images are collected from the scene's file after the next frame is shown, and
+  // made in the order asked for.
   static void PrepareScene(const std::string& name);
+  // The same for one image that code will show, drawn at `width` x `height`
+  // reference pixels.
+  static void PrepareImage(const std::string& file, int width, int height);
 
   // Shutdown hooks for services that must close last (the settings store).
   void AtShutdown(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
 
  private:
   void HandleEvents(const std::vector<InputEvent>& events);
+  void HandPreparesOn(std::size_t due);
 
   std::unique_ptr<Backend> backend_;
   ApplicationConfig config_;
@@ -68,6 +75,11 @@ class Application {
   DrawList drawList_;
   std::vector<InputEvent> events_;
   std::vector<std::function<void()>> shutdownHooks_;
+  struct Prepare {  // a scene's images, or one image
+    std::string scene;
+    DrawTexture image;
+  };
+  std::deque<Prepare> toPrepare_;
   bool focused_ = true;
   bool quitRequested_ = false;
   bool shutDown_ = false;

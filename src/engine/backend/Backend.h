@@ -53,6 +53,9 @@ class Backend {
   // that draws makes them ready over the next frames, a few milliseconds a frame,
   // so that the scene's first frame does not have to. Never blocks.
   virtual void PrepareImages(const std::vector<DrawTexture>& images);
+  // Whether PrepareImages does anything: what a scene draws is not worth collecting
+  // for a backend that ignores it.
+  virtual bool preparesImages() const { return false; }
   // Renders `list` offscreen at the reference size and saves it as PNG; false
   // (logged) when it cannot.
   virtual bool SaveScreenshot(const DrawList& list, const std::string& file);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "engine/backend/DrawList.h"
@@ -37,6 +38,21 @@ struct CanvasNode {
     out[1] = ToScreen({rect.x, rect.yMax()});
     out[2] = ToScreen(rect.max());
     out[3] = ToScreen({rect.xMax(), rect.y});
+  }
+  // Whether `local` (a rectangle of its own space) reaches into what is seen of the
+  // screen: the reference area, and its clip if it has one.
+  bool Shows(const Rect& local) const {
+    const Vec2 corners[4] = {ToScreen(local.min()), ToScreen({local.x, local.yMax()}), ToScreen(local.max()),
+                             ToScreen({local.xMax(), local.y})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+      x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+      y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    const Rect seen = clip ? clipRect : Rect{0, 0, kReferenceWidth, kReferenceHeight};
+    return x1 > std::max(seen.x, 0.0f) && y1 > std::max(seen.y, 0.0f) &&
+           x0 < std::min(seen.xMax(), static_cast<float>(kReferenceWidth)) &&
+           y0 < std::min(seen.yMax(), static_cast<float>(kReferenceHeight));
   }
   // Starts a command of this element, clipped as the element is.
   DrawCommand& NewCommand(DrawList& list) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Application.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,11 +40,24 @@ void Image::SetNativeSize() {
   RectTransform::Ensure(*gameObject())->SetSize(sprite_->size());
 }
 
-Rect Image::DrawnRect(const Rect& r) const {
-  bool fits = preserveAspect_ && sprite_ && type_ != Type::Sliced && sprite_->size().x > 0 && sprite_->size().y > 0;
+void Image::Prepare(const std::shared_ptr<Sprite>& sprite) const {
+  auto* rect = gameObject()->GetComponent<RectTransform>();
+  if (!sprite || !sprite->texture || !rect) return;
+  // Sliced art is made at its natural size whatever it is laid over (TextureFor).
+  Rect drawn = type_ == Type::Sliced ? Rect{0, 0, sprite->texture->size.x, sprite->texture->size.y}
+                                     : DrawnRect(rect->rect(), sprite);
+  const Matrix4x4 world = transform()->localToWorldMatrix();
+  const float sx = Vec3{world.at(0, 0), world.at(1, 0), 0}.Length();
+  const float sy = Vec3{world.at(0, 1), world.at(1, 1), 0}.Length();
+  Application::PrepareImage(sprite->texture->file, static_cast<int>(std::lround(drawn.width * sx)),
+                            static_cast<int>(std::lround(drawn.height * sy)));
+}
+
+Rect Image::DrawnRect(const Rect& r, const std::shared_ptr<Sprite>& sprite) const {
+  bool fits = preserveAspect_ && sprite && type_ != Type::Sliced && sprite->size().x > 0 && sprite->size().y > 0;
   if (!fits || r.width <= 0 || r.height <= 0) return r;
   // Shrink one side to the sprite's aspect, keeping the pivot where it was.
-  float aspect = sprite_->size().x / sprite_->size().y;
+  float aspect = sprite->size().x / sprite->size().y;
   float w = r.width, h = r.height;
   if (w / h > aspect) w = h * aspect;
   else h = w / aspect;
@@ -92,6 +106,8 @@ void Image::Draw(const CanvasNode& node, DrawList& out) {
   if (c.a <= 0 || node.rect.width <= 0 || node.rect.height <= 0) return;
   if (type_ == Type::Filled && fillAmount_ <= 0) return;
   Rect drawn = DrawnRect(node.rect);
+  // A panel slid off the screen costs its meshes every frame for nothing.
+  if (!node.Shows(drawn)) return;
   Rect uv{0, 1, 1, -1};
   if (sprite_ && sprite_->texture && sprite_->texture->size.x > 0 && sprite_->texture->size.y > 0) {
     Vec2 ts = sprite_->texture->size;

@@ -35,11 +35,15 @@ class Image : public Graphic {
   void preserveAspect(bool v) { preserveAspect_ = v; }
   // Sizes the RectTransform to the sprite's natural size.
   void SetNativeSize();
+  // Makes `sprite` ready ahead to be shown by this image at its present size
+  // (Application::PrepareImage), for a picture code will put here later.
+  void Prepare(const std::shared_ptr<Sprite>& sprite) const;
 
   void Draw(const CanvasNode& node, DrawList& out) override;
 
  private:
-  Rect DrawnRect(const Rect& r) const;
+  Rect DrawnRect(const Rect& r) const { return DrawnRect(r, sprite_); }
+  Rect DrawnRect(const Rect& r, const std::shared_ptr<Sprite>& sprite) const;
   void TextureFor(const CanvasNode& node, const Rect& drawn, DrawTexture& tex) const;
   void WriteMesh(ImageMesh& mesh, const Rect& drawn) const;
 

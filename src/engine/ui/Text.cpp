@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/io/ComponentRegistry.h"
 #include "engine/render/FixedFontMetrics.h"
@@ -98,8 +99,10 @@ void Text::Draw(const CanvasNode& node, DrawList& out) {
     float x = column == 0 ? r.x : column == 1 ? r.center().x - line.width / 2 : r.xMax() - line.width;
     Rect box{x, top - static_cast<float>(i) * step - lineHeight, line.width, lineHeight};
     if (line.text.empty()) continue;
+    const Vec2 d = outline && oc.a > 0 ? outline->effectDistance() : Vec2{};
+    const float dx = std::abs(d.x), dy = std::abs(d.y);
+    if (!node.Shows({box.x - dx, box.y - dy, box.width + 2 * dx, box.height + 2 * dy})) continue;
     if (outline && oc.a > 0) {
-      Vec2 d = outline->effectDistance();
       const Vec2 shifts[4] = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}};
       for (Vec2 s : shifts) TextQuad(node, out, line, size, {box.x + s.x, box.y + s.y, box.width, box.height}, oc);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "support/DrawListViewer.h"
 #include "support/Harness.h"
 #include "support/UiBuilder.h"
@@ -149,6 +150,23 @@ TEST(Image, GroupAlphaMultipliesDownTheTree) {
   // Fully faded: nothing to draw.
   f.canvas->GetComponent<CanvasGroup>()->alpha(0);
   EXPECT_EQ(f.Draw(), nullptr);
+}
+
+// An image wholly off the screen makes no command; one that reaches in by a pixel does.
+TEST(ImageCulling, DrawsOnlyWhatReachesIntoTheScreen) {
+  const struct {
+    Vec2 position;  // of the 200 x 100 image's centre from the screen's
+    bool drawn;
+  } cases[] = {
+      {{0, 0}, true},     {{-640, 0}, false}, {{-639, 0}, true},   {{640, 0}, false},
+      {{0, 1010}, false}, {{0, 1009}, true},  {{0, -1010}, false}, {{2000, 2000}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.position.x << ", " << c.position.y);
+    ImageFixture f;
+    RectTransform::Ensure(*f.image->gameObject())->anchoredPosition(c.position);
+    EXPECT_EQ(f.Draw() != nullptr, c.drawn);
+  }
 }
 
 }  // namespace

@@ -65,9 +65,13 @@ TEST(ScrollRect, TheLayoutStacksEntriesAndFitsTheContent) {
 TEST(ScrollRect, TheViewportClipsDrawingAndPresses) {
   ScrollFixture f;
   DrawListViewer v(f.h.app().lastDrawList());
+  // Entries 0 to 2 reach into the 300-pixel view and are clipped to it; the rest lie
+  // wholly outside it and draw nothing.
   for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
     auto cmds = v.BySource("C/View/Content/Entry" + std::to_string(i));
-    ASSERT_EQ(cmds.size(), 1u);
+    ASSERT_EQ(cmds.size(), i < 3 ? 1u : 0u);
+    if (i >= 3) continue;
     EXPECT_TRUE(cmds[0]->clip);
     EXPECT_EQ(cmds[0]->clipRect, Rect(340, 810, 400, 300));
   }

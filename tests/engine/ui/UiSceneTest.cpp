@@ -64,7 +64,8 @@ TEST_F(ShowcaseFixture, LoadsAndDrawsInLayerOrder) {
   EXPECT_EQ(h.app().lastDrawList().clearColor, Color::FromBytes(0x20, 0x30, 0x40));
   EXPECT_LT(v.IndexOf("Tile"), v.IndexOf("WorldCanvas/Caption"));
   EXPECT_LT(v.IndexOf("WorldCanvas/Caption"), v.IndexOf("Canvas/0_Panel"));
-  ASSERT_EQ(v.BySource("Canvas/3_List/Content/Row").size(), 4u);  // sources are object paths, as path() gives
+  // Sources are object paths, as path() gives; the list's fourth row lies below its view.
+  ASSERT_EQ(v.BySource("Canvas/3_List/Content/Row").size(), 3u);
   EXPECT_LT(v.IndexOf("Canvas/3_List/Content/Row"), v.IndexOf("Marker"));
   EXPECT_GE(v.IndexOf("Tile"), 0);
   EXPECT_EQ(v.BySource("Canvas/1_Play/Label").size(), 5u);  // outline copies and the text
@@ -111,8 +112,8 @@ TEST_F(ShowcaseFixture, TheDimmedBackgroundAndTheModalLayerHoldThePresses) {
 TEST_F(ShowcaseFixture, TheListScrollsAndClips) {
   auto* scroll = Get<ScrollRect>("Canvas/3_List");
   auto rows = View().BySource("Canvas/3_List/Content/Row");
-  ASSERT_EQ(rows.size(), 4u);
-  EXPECT_TRUE(rows[3]->clip);
+  ASSERT_EQ(rows.size(), 3u);  // the fourth wholly below the view
+  EXPECT_TRUE(rows[2]->clip);  // the third cut by its edge
   float before = scroll->content()->anchoredPosition().y;
   h.Drag({540, 1350}, {540, 1200}, 0.25);
   h.Seconds(1);

@@ -34,6 +34,7 @@ Letterbox DrawListRenderer::letterbox() const {
 void DrawListRenderer::Draw(const DrawList& list) {
   Letterbox box = letterbox();
   SDL_Rect frame = Pixels(box.reference());
+  AddNewTexts(list, box.scale);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   ClearBars(frame);
@@ -49,6 +50,15 @@ void DrawListRenderer::Draw(const DrawList& list) {
   for (const auto& command : list.commands) DrawCommand(command, box, frame);
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.EndFrame();
+}
+
+// Text runs new this frame go into the atlas before anything is drawn: writing to a
+// texture that draws of the frame already use makes the GPU finish them first, and
+// on a software GPU that wait cost milliseconds per run.
+void DrawListRenderer::AddNewTexts(const DrawList& list, float scale) {
+  SDL_FRect uv;
+  for (const auto& command : list.commands)
+    if (command.texture.kind == DrawTexture::Kind::Text) textures_.Get(command.texture, scale, uv);
 }
 
 void DrawListRenderer::PrepareSome(double budgetSeconds) {

@@ -32,6 +32,7 @@ class DrawListRenderer {
  private:
   void DrawCommand(const engine::DrawCommand& command, const Letterbox& box, const SDL_Rect& frame);
   void ClearBars(const SDL_Rect& frame);
+  void AddNewTexts(const engine::DrawList& list, float scale);
   void MapVertices(const engine::DrawCommand& command, const Letterbox& box, const SDL_FRect& uv);
   std::optional<AxisAlignedQuad> FullFrameImage(const engine::DrawCommand& command, const Letterbox& box,
                                                 const SDL_Rect& frame);

@@ -125,7 +125,7 @@ void MixerAudioDevice::Play(int channel, const AudioClip& clip, bool loop, float
   // A channel's effects end with each sound it plays: set afresh before it starts.
   Mix_UnregisterAllEffects(m);
   Mix_RegisterEffect(m, RampEffect, nullptr, ramps_[m].get());
-  Mix_Volume(m, MIX_MAX_VOLUME);
+  Mix_Volume(m, static_cast<int>(std::lround(kHeadroom * MIX_MAX_VOLUME)));
   Mix_PlayChannel(m, decoded->chunk(), loop ? -1 : 0);
 }
 

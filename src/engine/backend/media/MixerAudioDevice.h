@@ -38,6 +38,10 @@ class MixerAudioDevice : public AudioDevice {
   static constexpr double kRampSeconds = 0.005;
   // A clip whose first frame lies within this of silence (about -60 dBFS) starts as it is.
   static constexpr int kSilentStart = 32;
+  // Every channel is mixed at this share of its level. Effects and music each peak
+  // near full scale, and SDL clamps what passes it while adding them up, so without
+  // headroom a sound over the music, or the puzzle's tiles babbling together, crackles.
+  static constexpr float kHeadroom = 0.5f;
 
   // Opens the system's sound device (SDL_AUDIODRIVER, or SDL's choice); see open().
   MixerAudioDevice();

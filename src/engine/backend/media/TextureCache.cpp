@@ -128,9 +128,7 @@ int TextureCache::ImageStep(const DrawTexture& texture, float scale) {
   return SizeStep(static_cast<int>(std::ceil(std::max(texture.pixelWidth, texture.pixelHeight) * scale)));
 }
 
-SDL_Texture* TextureCache::GetFitted(const DrawTexture& texture, float scale, int width, int height, bool& opaque) {
-  opaque = false;
-  if (texture.kind != DrawTexture::Kind::Image || texture.key.empty() || width <= 0 || height <= 0) return nullptr;
+void TextureCache::FittedKey(const DrawTexture& texture, int width, int height) {
   scratchKey_.clear();
   scratchKey_ += 'F';
   scratchKey_ += std::to_string(width);
@@ -138,22 +136,38 @@ SDL_Texture* TextureCache::GetFitted(const DrawTexture& texture, float scale, in
   scratchKey_ += std::to_string(height);
   scratchKey_ += '|';
   scratchKey_ += texture.key;
+}
+
+int TextureCache::FittedStep(const DrawTexture& texture, float scale, int width, int height) const {
+  // Screenshots resample the size step's raster, as they always drew it; a window
+  // rasterises at the drawn size itself, which is cheaper and as sharp.
+  const bool wide = texture.pixelWidth >= texture.pixelHeight;
+  int step = software_ ? ImageStep(texture, scale) : (wide ? width : height);
+  if (step == 0 || EndsWith(texture.key, ".png")) return -1;
+  return wide ? step : -step;
+}
+
+TextureCache::Entry TextureCache::MakeFitted(SDL_Surface* source, int width, int height) {
+  Entry entry;
+  ++rasterisations_;
+  SDL_Surface* fitted = Fit(source, width, height);
+  SDL_FreeSurface(source);
+  entry.opaque = IsOpaque(fitted);
+  entry.texture = ToTexture(renderer_, fitted);
+  // Drawn 1:1, so nearest sampling gives the same pixels for less work.
+  if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+  entry.lastUsed = Now();
+  return entry;
+}
+
+SDL_Texture* TextureCache::GetFitted(const DrawTexture& texture, float scale, int width, int height, bool& opaque) {
+  opaque = false;
+  if (texture.kind != DrawTexture::Kind::Image || texture.key.empty() || width <= 0 || height <= 0) return nullptr;
+  FittedKey(texture, width, height);
   auto it = entries_.find(scratchKey_);
   if (it == entries_.end()) {
-    Entry entry;
-    ++rasterisations_;
-    // Screenshots resample the size step's raster, as they always drew it; a window
-    // rasterises at the drawn size itself, which is cheaper and as sharp.
-    int step = software_ ? ImageStep(texture, scale) : (texture.pixelWidth >= texture.pixelHeight ? width : height);
-    if (step == 0 || EndsWith(texture.key, ".png")) step = -1;
-    SDL_Surface* source = RasteriseImage(texture.key, texture.pixelWidth >= texture.pixelHeight ? step : -step);
-    SDL_Surface* fitted = Fit(source, width, height);
-    SDL_FreeSurface(source);
-    entry.opaque = IsOpaque(fitted);
-    entry.texture = ToTexture(renderer_, fitted);
-    // Drawn 1:1, so nearest sampling gives the same pixels for less work.
-    if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
-    it = entries_.emplace(scratchKey_, entry).first;
+    SDL_Surface* source = RasteriseImage(texture.key, FittedStep(texture, scale, width, height));
+    it = entries_.emplace(scratchKey_, MakeFitted(source, width, height)).first;
   }
   it->second.lastUsed = Now();
   opaque = it->second.opaque;
@@ -178,22 +192,61 @@ void TextureCache::PrepareSome(float scale, int frameWidth, int frameHeight, dou
   const Uint64 start = SDL_GetPerformanceCounter();
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   preparing_ = true;
-  for (bool first = true; !waiting_.empty() && (first || (SDL_GetPerformanceCounter() - start) / ticks < budgetSeconds);
+  for (bool first = true; waiting() && (first || (SDL_GetPerformanceCounter() - start) / ticks < budgetSeconds);
        first = false) {
-    DrawTexture image = std::move(waiting_.front());
-    waiting_.pop_front();
-    // The entry its first draw will ask for: full-screen art at the frame's size, in a
-    // window other art as it holds still, at its size; on the software renderer its step.
-    SDL_FRect uv;
-    bool opaque = false;
-    if (image.pixelWidth == kReferenceWidth && image.pixelHeight == kReferenceHeight)
-      GetFitted(image, scale, frameWidth, frameHeight, opaque);
-    else if (!software_)
-      GetFitted(image, scale, static_cast<int>(std::lround(image.pixelWidth * scale)),
-                static_cast<int>(std::lround(image.pixelHeight * scale)), opaque);
-    else Get(image, scale, uv);
+    if (band_.raster) ContinueBands();
+    else PrepareNext(scale, frameWidth, frameHeight);
   }
   preparing_ = false;
+}
+
+// Starts on the next queued image: the entry its first draw will ask for. Full-screen
+// art at the frame's size; in a window other art as it holds still, at its size; on
+// the software renderer its step.
+void TextureCache::PrepareNext(float scale, int frameWidth, int frameHeight) {
+  DrawTexture image = std::move(waiting_.front());
+  waiting_.pop_front();
+  SDL_FRect uv;
+  if (image.pixelWidth == kReferenceWidth && image.pixelHeight == kReferenceHeight)
+    PrepareFitted(image, scale, frameWidth, frameHeight);
+  else if (!software_)
+    PrepareFitted(image, scale, static_cast<int>(std::lround(image.pixelWidth * scale)),
+                  static_cast<int>(std::lround(image.pixelHeight * scale)));
+  else Get(image, scale, uv);
+}
+
+void TextureCache::PrepareFitted(const DrawTexture& image, float scale, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  FittedKey(image, width, height);
+  if (entries_.count(scratchKey_)) return;
+  const int step = FittedStep(image, scale, width, height);
+  const std::string file = step == -1 ? std::string() : SdlImageInfo::ResolveFile(image.key);
+  if (EndsWith(file, ".svg") && static_cast<long long>(width) * height > kBandPixels) {
+    band_.raster = BandedSvg::Open(file, step, kBandPixels);
+    if (band_.raster) {
+      band_.key = scratchKey_;
+      band_.width = width;
+      band_.height = height;
+      ContinueBands();
+      return;
+    }
+  }
+  bool opaque = false;
+  GetFitted(image, scale, width, height, opaque);
+}
+
+// One band more of the image under way; the finished raster becomes its entry,
+// unless a draw has made the entry meanwhile. A band that fails leaves the image to
+// its first draw, which rasterises it whole and says why if it cannot.
+void TextureCache::ContinueBands() {
+  if (!band_.raster->Next()) {
+    band_ = Banded{};
+    return;
+  }
+  if (!band_.raster->done()) return;
+  if (!entries_.count(band_.key))
+    entries_.emplace(band_.key, MakeFitted(band_.raster->Take(), band_.width, band_.height));
+  band_ = Banded{};
 }
 
 long long TextureCache::Now() const { return preparing_ ? kNotYetDrawn : frame_; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backend/DrawList.h"
+#include "engine/backend/media/BandedSvg.h"
 #include "engine/backend/media/TextAtlas.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ class TtfFontMetrics;
 //    too big for the atlas gets a texture of its own.
 // What has not been drawn for a while is freed, so counters that change every
 // frame do not pile up textures; images prepared for a scene to come wait for it.
+// A large SVG prepared ahead is rasterised in bands, a few per frame (BandedSvg).
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts);
@@ -53,9 +55,12 @@ class TextureCache {
   // Makes queued images for an output of `scale` whose reference area covers
   // `frameWidth` x `frameHeight` pixels, until `budgetSeconds` have gone (one at
   // least, if any waits; none on the first frame). A reference-sized image is made
-  // as full-screen art.
+  // as full-screen art; an SVG raster of more than kBandPixels is made a band of
+  // about that many pixels at a time.
   void PrepareSome(float scale, int frameWidth, int frameHeight, double budgetSeconds);
-  std::size_t waiting() const { return waiting_.size(); }
+  // Images still to make, the one being made in bands included.
+  std::size_t waiting() const { return waiting_.size() + (band_.raster ? 1 : 0); }
+  static constexpr int kBandPixels = 32 * 1024;
 
   std::size_t size() const { return entries_.size(); }
   int rasterisations() const { return rasterisations_; }  // textures made so far
@@ -70,6 +75,14 @@ class TextureCache {
     long long lastUsed = 0;
     bool opaque = false;
   };
+  // A fitted entry's key, and the signed step its raster is made at (RasteriseImage).
+  void FittedKey(const DrawTexture& texture, int width, int height);
+  int FittedStep(const DrawTexture& texture, float scale, int width, int height) const;
+  // The entry of a raster resampled to width x height, for 1:1 copies; frees `source`.
+  Entry MakeFitted(SDL_Surface* source, int width, int height);
+  void PrepareNext(float scale, int frameWidth, int frameHeight);
+  void PrepareFitted(const DrawTexture& image, float scale, int width, int height);
+  void ContinueBands();
   SDL_Texture* Make(const DrawTexture& texture, int step);
   SDL_Texture* MakeImage(const std::string& key, int step);
   SDL_Surface* RasteriseImage(const std::string& key, int step);
@@ -91,6 +104,11 @@ class TextureCache {
   };
   std::unordered_map<std::string, DrawnSize> drawnSizes_;  // by image key
   std::deque<DrawTexture> waiting_;
+  struct Banded {  // the prepared image being rasterised in bands
+    std::unique_ptr<BandedSvg> raster;
+    std::string key;
+    int width = 0, height = 0;
+  } band_;
   bool preparing_ = false;  // entries made now wait for their first draw
   long long frame_ = 0;
   int rasterisations_ = 0;

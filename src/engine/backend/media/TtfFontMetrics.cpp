@@ -15,24 +15,37 @@ TtfFontMetrics::TtfFontMetrics(std::string fontFile) : fontFile_(std::move(fontF
 }
 
 TtfFontMetrics::~TtfFontMetrics() {
-  for (auto& [size, font] : fonts_)
-    if (font) TTF_CloseFont(font);
+  if (face_) TTF_CloseFont(face_);
   TTF_Quit();
 }
 
 TTF_Font* TtfFontMetrics::Font(int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
-  auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-  if (!font) Log::WarningOnce("font:" + fontFile_, fontFile_ + ": cannot open the font: " + TTF_GetError());
-  fonts_[pixelSize] = font;
-  return font;
+  if (!face_ && !missing_) {
+    face_ = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    missing_ = !face_;
+    if (missing_) Log::WarningOnce("font:" + fontFile_, fontFile_ + ": cannot open the font: " + TTF_GetError());
+    size_ = pixelSize;
+  }
+  if (face_ && size_ != pixelSize) {
+    if (TTF_SetFontSize(face_, pixelSize) != 0) {
+      Log::WarningOnce("font-size:" + std::to_string(pixelSize),
+                       fontFile_ + ": cannot set " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+      return nullptr;
+    }
+    size_ = pixelSize;
+  }
+  return face_;
 }
 
+// Asked for every text every frame: kept per size rather than setting the face's size.
 float TtfFontMetrics::LineHeight(int fontSize) {
+  auto it = lineSkips_.find(fontSize);
+  if (it != lineSkips_.end()) return it->second;
   TTF_Font* font = Font(fontSize);
-  return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(fontSize);
+  float skip = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(fontSize);
+  if (font) lineSkips_[fontSize] = skip;
+  return skip;
 }
 
 float TtfFontMetrics::Width(const std::string& utf8, int fontSize) {

@@ -9,8 +9,10 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // The game's one font (the bold Noto Sans CJK covers Hangul, kana, kanji and Latin)
-// through SDL_ttf, one open face per pixel size. SDL_ttf needs no display, so the
-// headless backend measures exactly as the window draws.
+// through SDL_ttf: one open face, set to the pixel size each request asks for. A face
+// per size held about 2.5 MB of FreeType's and HarfBuzz's tables each and took a
+// millisecond or two to open, and a screen uses a dozen sizes. SDL_ttf needs no
+// display, so the headless backend measures exactly as the window draws.
 class TtfFontMetrics : public FontMetrics {
  public:
   // Where Debian's fonts-noto-cjk installs it. The collection's first face is the
@@ -26,13 +28,16 @@ class TtfFontMetrics : public FontMetrics {
   float LineHeight(int fontSize) override;
   float Width(const std::string& utf8, int fontSize) override;
 
-  // The face at `pixelSize` (opened on first use), or null when the font is missing
-  // (logged once).
+  // The face set to `pixelSize` (opened on first use), or null when the font is
+  // missing (logged once). It keeps that size until the next call asks for another.
   TTF_Font* Font(int pixelSize);
 
  private:
   std::string fontFile_;
-  std::map<int, TTF_Font*> fonts_;
+  TTF_Font* face_ = nullptr;
+  bool missing_ = false;
+  int size_ = 0;
+  std::map<int, float> lineSkips_;  // by pixel size
 };
 
 }  // namespace engine

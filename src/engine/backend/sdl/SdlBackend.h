@@ -39,6 +39,7 @@ class SdlBackend : public Backend {
   void PollEvents(std::vector<InputEvent>& out) override;
   void Present(const DrawList& list) override;
   void PrepareImages(const std::vector<DrawTexture>& images) override;
+  bool preparesImages() const override { return true; }
   void Pace(int targetFrameRate) override;
   void SetResolution(int width, int height, bool fullscreen) override;
   void OpenURL(const std::string& url) override;

@@ -23,6 +23,17 @@ TEST(TtfFontMetrics, CoversTheThreeScriptsAndScalesWithSize) {
   EXPECT_EQ(fonts.Width("", 40), 0);
 }
 
+// One face serves every size: going back to a size measures as a face opened at it.
+TEST(TtfFontMetrics, SizesTakenInAnyOrderMeasureAsFreshFaces) {
+  engine::TtfFontMetrics mixed;
+  const float first = mixed.Width("새 층 Tower", 40);
+  const float large = mixed.Width("새 층 Tower", 80);
+  EXPECT_EQ(mixed.Width("새 층 Tower", 40), first);
+  EXPECT_EQ(mixed.LineHeight(80), engine::TtfFontMetrics().LineHeight(80));
+  EXPECT_EQ(large, engine::TtfFontMetrics().Width("새 층 Tower", 80));
+  EXPECT_EQ(first, engine::TtfFontMetrics().Width("새 층 Tower", 40));
+}
+
 TEST(TtfFontMetrics, MissingFontMeasuresZeroWithoutCrashing) {
   engine::TtfFontMetrics fonts("no-such-font.ttf");
   EXPECT_EQ(fonts.Font(20), nullptr);

@@ -163,12 +163,30 @@ TEST(MixerAudioDevice, NoStartChangeVolumeOrStopOfASoundStepsItsWaveform) {
   float largest = std::fabs(left[0]);
   for (std::size_t i = 1; i < left.size(); ++i) {
     const float step = std::fabs(left[i] - left[i - 1]);
-    if (step > 0.4f && !onset && left[i - 1] == 0) onset = i;
+    if (step > 0.4f * engine::MixerAudioDevice::kHeadroom && !onset && left[i - 1] == 0) onset = i;
     else largest = std::max(largest, step);
   }
   EXPECT_NE(onset, 0u) << "the effect starts as it was made";
   EXPECT_LT(largest, kClickStep);
   EXPECT_EQ(left.back(), 0) << "closing the device faded the music out";
+}
+
+// Three half-scale sounds at their crests together pass full scale; mixed with the
+// device's headroom they stay under it, each at its share.
+TEST(MixerAudioDevice, SoundsPlayedTogetherSumWithoutClipping) {
+  fs::path dir = fs::temp_directory_path() / ("towerpop-sum-" + std::to_string(SDL_GetTicks64()));
+  fs::create_directories(dir);
+  auto tone = Tone(dir / "tone.wav", 55, 0);
+  auto left = Captured([&](engine::MixerAudioDevice& device) {
+    for (int i = 0; i < 3; ++i) device.Play(device.AcquireChannel(), *tone, true, 1);
+    SDL_Delay(300);
+  });
+  fs::remove_all(dir);
+  ASSERT_GT(left.size(), 44100u / 10) << "the disk driver wrote too little";
+  float peak = 0;
+  for (float x : left) peak = std::max(peak, std::fabs(x));
+  EXPECT_NEAR(peak, 1.5f * engine::MixerAudioDevice::kHeadroom, 0.05f);
+  EXPECT_LT(peak, 0.99f);
 }
 
 // What the device holds decoded once the sounds it let go have faded out (the

@@ -62,6 +62,28 @@ TEST_F(TextureCacheTest, PreparedImagesAreMadeAheadWithinTheBudgetAndWaitForThei
   EXPECT_EQ(cache->rasterisations(), 2);
 }
 
+// Full-screen art prepared ahead is made a band a frame when time is short, and its
+// first draw then makes nothing.
+TEST_F(TextureCacheTest, LargeArtIsPreparedInBandsOverSeveralFrames) {
+  auto scenery = ImageTexture(RenderFixture("scenery.svg"), engine::kReferenceWidth, engine::kReferenceHeight);
+  cache->Prepare({scenery});
+  cache->EndFrame();
+  cache->EndFrame();
+  int frames = 0;
+  while (cache->waiting() && frames < 100) {
+    cache->PrepareSome(0.3f, 324, 576, 0);
+    cache->EndFrame();
+    ++frames;
+  }
+  EXPECT_GE(frames, 3) << "one band a frame with no time to spare";
+  EXPECT_EQ(cache->waiting(), 0u);
+  EXPECT_EQ(cache->rasterisations(), 1);
+  bool opaque = false;
+  EXPECT_TRUE(cache->GetFitted(scenery, 0.3f, 324, 576, opaque));
+  EXPECT_TRUE(opaque);
+  EXPECT_EQ(cache->rasterisations(), 1);
+}
+
 TEST_F(TextureCacheTest, SizeStepsRoundUp) {
   struct Case {
     int needed, step;
