@@ -218,7 +218,11 @@ void TextureCache::PrepareNext(float scale, int frameWidth, int frameHeight) {
 void TextureCache::PrepareFitted(const DrawTexture& image, float scale, int width, int height) {
   if (width <= 0 || height <= 0) return;
   FittedKey(image, width, height);
-  if (entries_.count(scratchKey_)) return;
+  // Still there from a visit before: kept now for the scene it is prepared for.
+  if (auto it = entries_.find(scratchKey_); it != entries_.end()) {
+    it->second.lastUsed = Now();
+    return;
+  }
   const int step = FittedStep(image, scale, width, height);
   const std::string file = step == -1 ? std::string() : SdlImageInfo::ResolveFile(image.key);
   if (EndsWith(file, ".svg") && static_cast<long long>(width) * height > kBandPixels) {

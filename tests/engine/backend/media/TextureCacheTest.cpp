@@ -84,6 +84,22 @@ TEST_F(TextureCacheTest, LargeArtIsPreparedInBandsOverSeveralFrames) {
   EXPECT_EQ(cache->rasterisations(), 1);
 }
 
+// Art still held from the scene left a moment ago is kept once prepared again, as
+// when the puzzle prepares the main screen it came from.
+TEST_F(TextureCacheTest, PreparingArtStillHeldKeepsItForItsScene) {
+  auto scenery = ImageTexture(RenderFixture("scenery.svg"), engine::kReferenceWidth, engine::kReferenceHeight);
+  bool opaque = false;
+  ASSERT_TRUE(cache->GetFitted(scenery, 0.3f, 324, 576, opaque));
+  cache->EndFrame();
+  cache->Prepare({scenery});
+  cache->EndFrame();
+  cache->PrepareSome(0.3f, 324, 576, 1);
+  EXPECT_EQ(cache->waiting(), 0u);
+  for (int frame = 0; frame < 600; ++frame) cache->EndFrame();
+  EXPECT_TRUE(cache->GetFitted(scenery, 0.3f, 324, 576, opaque));
+  EXPECT_EQ(cache->rasterisations(), 1);
+}
+
 TEST_F(TextureCacheTest, SizeStepsRoundUp) {
   struct Case {
     int needed, step;
