@@ -3,7 +3,9 @@
 // phone-sized headless Chromium as the test.
 //
 //   node tests/web/figures.mjs [SITE] [RUNS]
-import { readdirSync, readFileSync } from 'node:fs';
+// TOWERPOP_NATIVE_BENCH names the native benchmark (build/release/bench/towerpop_bench).
+import { execFileSync } from 'node:child_process';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -14,6 +16,7 @@ import { startServer } from './serve.mjs';
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const site = process.argv[2] || join(root, 'build/web/site');
 const runs = Number(process.argv[3] || 5);
+const nativeBench = process.env.TOWERPOP_NATIVE_BENCH || join(root, 'build/release/bench/towerpop_bench');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 let total = 0;
@@ -64,12 +67,32 @@ for (let i = 0; i < runs; i++) {
 console.log(`load to the logo's first frame: median ${median(loads.logo)} ms of ${runs} (${loads.logo.join(', ')})`);
 console.log(`load to the title's first frame: median ${median(loads.title)} ms of ${runs} (${loads.title.join(', ')})`);
 
-// The frame function alone, as headless (bench/SceneFrameBench.cpp is the native side), and the
-// whole frame of the playing game with its drawing in WebGL.
+// The frame function alone, as headless, against the native benchmark of the same scene
+// (bench/SceneFrameBench.cpp, the release build's): one after the other, round after round, so
+// that both meet the same load on the machine.
+function nativeFrameUs(scene) {
+  const out = execFileSync(nativeBench, [`--benchmark_filter=BM_SceneFrame/${scene}$`, '--benchmark_format=json',
+    '--benchmark_min_time=1'], { stdio: ['ignore', 'pipe', 'ignore'] }).toString();
+  return JSON.parse(out).benchmarks[0].real_time;
+}
+
 for (const scene of ['Title', 'Main']) {
-  const bench = await timeline(`?bench=${scene}`, [`bench ${scene}:`]);
-  console.log(`frame function, headless: ${bench.texts[`bench ${scene}:`].replace('[info] ', '')}`);
-  await bench.context.close();
+  const browserUs = [];
+  const nativeUs = [];
+  for (let round = 0; round < runs; round++) {
+    const bench = await timeline(`?bench=${scene}`, [`bench ${scene}:`]);
+    browserUs.push(Number(/: ([\d.]+) us/.exec(bench.texts[`bench ${scene}:`])[1]));
+    await bench.context.close();
+    if (existsSync(nativeBench)) nativeUs.push(nativeFrameUs(scene));
+  }
+  const ratio = nativeUs.length ? `, native median ${median(nativeUs).toFixed(1)} µs (${nativeUs.map((u) => u.toFixed(1)).join(', ')}), ` +
+    `${(median(browserUs) / median(nativeUs)).toFixed(2)}×` : ` (no ${nativeBench} to compare)`;
+  console.log(`frame function on ${scene}, headless: browser median ${median(browserUs).toFixed(1)} µs ` +
+    `(${browserUs.map((u) => u.toFixed(1)).join(', ')})${ratio}`);
+}
+
+// The whole frame of the playing game, with its drawing in WebGL.
+for (const scene of ['Title', 'Main']) {
   const { context, page } = await timeline(`?scene=${scene}&seed=1`, [`scene active: ${scene}`]);
   await page.waitForTimeout(8000);  // the figure covers the last 2 to 4 s, past the scene's loading
   const ms = await page.evaluate(() => Module.frameMeanMs());
