@@ -30,11 +30,13 @@ Application::Application(std::unique_ptr<Backend> backend, ApplicationConfig con
   if (backend_->audio()) AudioDevice::SetCurrent(backend_->audio());
   if (!config_.assetsDirs.empty()) Resources::SetRoots(config_.assetsDirs);
   SceneManager::ReloadSceneList();
+  sceneLoaded_ = world_->sceneLoaded.Subscribe([this](const Scene&) { backend_->SceneLoaded(); });
 }
 
 Application::~Application() {
   Shutdown();
   input_.reset();
+  sceneLoaded_.Reset();
   world_.reset();
   FontMetrics::SetCurrent(previousFonts_);
   ImageInfo::SetCurrent(previousImages_);

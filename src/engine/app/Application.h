@@ -71,6 +71,7 @@ class Application {
   std::unique_ptr<Backend> backend_;
   ApplicationConfig config_;
   std::unique_ptr<World> world_;
+  Subscription sceneLoaded_;  // tells the backend
   std::unique_ptr<Input> input_;
   DrawList drawList_;
   std::vector<InputEvent> events_;

@@ -56,6 +56,9 @@ class Backend {
   // Whether PrepareImages does anything: what a scene draws is not worth collecting
   // for a backend that ignores it.
   virtual bool preparesImages() const { return false; }
+  // A scene has been loaded: what was prepared for one that has since been left
+  // can go.
+  virtual void SceneLoaded() {}
   // Renders `list` offscreen at the reference size and saves it as PNG; false
   // (logged) when it cannot.
   virtual bool SaveScreenshot(const DrawList& list, const std::string& file);

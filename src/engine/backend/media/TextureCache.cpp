@@ -18,7 +18,8 @@ namespace {
 constexpr int kSweepEveryFrames = 60;
 constexpr int kKeepUnusedFrames = 120;
 // A prepared image is kept until its scene draws it, however long the scene before
-// lasts: only what a game asks to prepare waits this way.
+// lasts: only what a game asks to prepare waits this way, and only until the scene
+// after the one it was prepared in has been left too (SceneLoaded).
 constexpr long long kNotYetDrawn = std::numeric_limits<long long>::max() / 2;
 
 bool EndsWith(const std::string& s, const char* suffix) {
@@ -119,7 +120,7 @@ SDL_Texture* TextureCache::Get(const DrawTexture& texture, float scale, SDL_FRec
     if (SDL_Texture* atlas = GetText(texture, step, scale, uv)) return atlas;
   auto it = entries_.find(scratchKey_);
   if (it == entries_.end()) it = entries_.emplace(scratchKey_, Entry{Make(texture, step), 0}).first;
-  it->second.lastUsed = Now();
+  Touch(it->second);
   return it->second.texture;
 }
 
@@ -156,7 +157,7 @@ TextureCache::Entry TextureCache::MakeFitted(SDL_Surface* source, int width, int
   entry.texture = ToTexture(renderer_, fitted);
   // Drawn 1:1, so nearest sampling gives the same pixels for less work.
   if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
-  entry.lastUsed = Now();
+  Touch(entry);
   return entry;
 }
 
@@ -169,7 +170,7 @@ SDL_Texture* TextureCache::GetFitted(const DrawTexture& texture, float scale, in
     SDL_Surface* source = RasteriseImage(texture.key, FittedStep(texture, scale, width, height));
     it = entries_.emplace(scratchKey_, MakeFitted(source, width, height)).first;
   }
-  it->second.lastUsed = Now();
+  Touch(it->second);
   opaque = it->second.opaque;
   return it->second.texture;
 }
@@ -220,7 +221,7 @@ void TextureCache::PrepareFitted(const DrawTexture& image, float scale, int widt
   FittedKey(image, width, height);
   // Still there from a visit before: kept now for the scene it is prepared for.
   if (auto it = entries_.find(scratchKey_); it != entries_.end()) {
-    it->second.lastUsed = Now();
+    Touch(it->second);
     return;
   }
   const int step = FittedStep(image, scale, width, height);
@@ -253,7 +254,25 @@ void TextureCache::ContinueBands() {
   band_ = Banded{};
 }
 
-long long TextureCache::Now() const { return preparing_ ? kNotYetDrawn : frame_; }
+void TextureCache::Touch(Entry& entry) const {
+  entry.lastUsed = preparing_ ? kNotYetDrawn : frame_;
+  if (preparing_) entry.preparedIn = scenes_;
+}
+
+// What was prepared two scenes ago and never drawn was for a scene that has come and
+// gone without it (a prologue left early, a tutorial not opened): it goes now, before
+// the new scene's own images are made, so the two are not held together.
+void TextureCache::SceneLoaded() {
+  ++scenes_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.lastUsed == kNotYetDrawn && it->second.preparedIn < scenes_ - 1) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 
 // The atlas place of a text run, rendering it there on first use; null when it
 // does not fit the atlas (the caller then gives it a texture of its own).

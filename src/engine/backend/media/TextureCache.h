@@ -49,6 +49,9 @@ class TextureCache {
   SDL_Texture* GetSteady(const DrawTexture& texture, float scale, int width, int height);
   // Frees what has gone unused; call once per frame.
   void EndFrame();
+  // A scene has been loaded: prepared images still undrawn from before the last
+  // load are freed (Backend::SceneLoaded).
+  void SceneLoaded();
 
   // Queues images to make before they are first drawn (Backend::PrepareImages).
   void Prepare(const std::vector<DrawTexture>& images);
@@ -74,6 +77,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     long long lastUsed = 0;
     bool opaque = false;
+    int preparedIn = 0;  // the count of scenes loaded when it was prepared
   };
   // A fitted entry's key, and the signed step its raster is made at (RasteriseImage).
   void FittedKey(const DrawTexture& texture, int width, int height);
@@ -87,8 +91,8 @@ class TextureCache {
   SDL_Texture* MakeImage(const std::string& key, int step);
   SDL_Surface* RasteriseImage(const std::string& key, int step);
   static int ImageStep(const DrawTexture& texture, float scale);
-  // The frame an entry counts as last drawn in.
-  long long Now() const;
+  // Marks `entry` drawn now, or prepared when preparing.
+  void Touch(Entry& entry) const;
   SDL_Surface* RenderText(const std::string& text, int pixelSize);
   SDL_Texture* GetText(const DrawTexture& texture, int pixelSize, float scale, SDL_FRect& uv);
 
@@ -111,6 +115,7 @@ class TextureCache {
   } band_;
   bool preparing_ = false;  // entries made now wait for their first draw
   long long frame_ = 0;
+  int scenes_ = 0;  // scenes loaded so far
   int rasterisations_ = 0;
 };
 

@@ -271,6 +271,8 @@ bool SdlBackend::SaveScreenshot(const DrawList& list, const std::string& file) {
 
 void SdlBackend::PrepareImages(const std::vector<DrawTexture>& images) { drawer_->textures().Prepare(images); }
 
+void SdlBackend::SceneLoaded() { drawer_->textures().SceneLoaded(); }
+
 std::string SdlBackend::PlayerDataFolder() { return PlayerFolder::Find(); }
 
 }  // namespace engine

@@ -40,6 +40,7 @@ class SdlBackend : public Backend {
   void Present(const DrawList& list) override;
   void PrepareImages(const std::vector<DrawTexture>& images) override;
   bool preparesImages() const override { return true; }
+  void SceneLoaded() override;
   void Pace(int targetFrameRate) override;
   void SetResolution(int width, int height, bool fullscreen) override;
   void OpenURL(const std::string& url) override;

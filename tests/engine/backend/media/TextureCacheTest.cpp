@@ -62,6 +62,25 @@ TEST_F(TextureCacheTest, PreparedImagesAreMadeAheadWithinTheBudgetAndWaitForThei
   EXPECT_EQ(cache->rasterisations(), 2);
 }
 
+// Art prepared for the next scene waits through that scene's load; once that scene is
+// left without drawing it too, it is freed, while what was drawn ages as usual.
+TEST_F(TextureCacheTest, PreparedArtNeverDrawnGoesWhenTheSceneAfterIsLeft) {
+  auto drawn = ImageTexture(RenderFixture("halves.svg"), 100, 100);
+  auto skipped = ImageTexture(RenderFixture("panel.svg"), 100, 100);
+  cache->Prepare({drawn, skipped});
+  cache->EndFrame();
+  cache->EndFrame();
+  cache->PrepareSome(1.0f, 64, 64, 1);
+  ASSERT_EQ(cache->size(), 2u);
+  cache->SceneLoaded();  // the scene they were prepared for
+  EXPECT_EQ(cache->size(), 2u);
+  ASSERT_TRUE(cache->Get(drawn, 1.0f, uv));
+  cache->SceneLoaded();  // and the one after it
+  EXPECT_EQ(cache->size(), 1u) << "the undrawn one is freed at once";
+  ASSERT_TRUE(cache->Get(drawn, 1.0f, uv));
+  EXPECT_EQ(cache->rasterisations(), 2) << "the drawn one is kept";
+}
+
 // Full-screen art prepared ahead is made a band a frame when time is short, and its
 // first draw then makes nothing.
 TEST_F(TextureCacheTest, LargeArtIsPreparedInBandsOverSeveralFrames) {
