@@ -200,7 +200,7 @@ def main():
 
         if "tour" in args.only:
             print("tour of every scene, window", file=sys.stderr)
-            tour_seconds = args.tour_frames / 60 * 6
+            tour_seconds = args.tour_frames / 60 * 7  # the six scenes the tour visits, and one to spare
             pairs = bench.pairs(args.long_pairs,
                                 lambda: bench.game_run(window, "--tour", str(args.tour_frames)),
                                 lambda: bench.minimal_run(window, "--frames", str(int(tour_seconds * 60))))

@@ -202,7 +202,9 @@ std::optional<int> ParseArgs(const std::vector<std::string>& args, LaunchOptions
   cli.add_option("--write-sheet-verdict", o.sheetVerdict,
                  "Check the sheets and, when they pass, write the verdict that lets a start skip the check");
   cli.add_option("--frame-log", o.frameLog, "Write each frame's end time, length and scene to this file");
-  cli.add_option("--tour", o.tourFrames, "Run this many frames in each scene of the scene list in turn, then quit")
+  cli.add_option(
+         "--tour", o.tourFrames,
+         "Run this many frames in each scene of the scene list in turn and back in the one before the last, then quit")
       ->check(CLI::NonNegativeNumber);
   std::string signin = "ok";
   cli.add_option("--signin", signin, "How the sign-in service answers")->check(CLI::IsMember({"ok", "fail"}));

@@ -11,7 +11,13 @@ bool SceneTour::AfterFrame() {
   if (++framesInScene_ < frames_ || engine::SceneManager::loadPending()) return false;
   const auto& list = engine::SceneManager::sceneList();
   int index = engine::SceneManager::BuildIndexOf(name);
-  if (index < 0 || index + 1 >= static_cast<int>(list.size())) return true;
-  engine::SceneManager::LoadScene(list[index + 1]);
+  if (back_ || index < 0) return true;
+  if (index + 1 < static_cast<int>(list.size())) {
+    engine::SceneManager::LoadScene(list[index + 1]);
+    return false;
+  }
+  if (index == 0) return true;
+  back_ = true;
+  engine::SceneManager::LoadScene(list[index - 1]);
   return false;
 }

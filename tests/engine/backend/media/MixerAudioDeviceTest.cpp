@@ -19,6 +19,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/backend/media/Mixer.h"
 #include "engine/backend/media/MixerClip.h"
+#include "support/TempDir.h"
 #include "synth/WavFile.h"
 
 namespace {
@@ -38,8 +39,8 @@ std::string Output(const std::string& command) {
 // and sox says whether it holds more than silence.
 TEST(MixerAudioDevice, TestTonePlayedThroughTheMixerReachesTheDiskDriver) {
   if (std::system("sox --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
-  fs::path dir = fs::temp_directory_path() / ("towerpop-audio-" + std::to_string(SDL_GetTicks64()));
-  fs::create_directories(dir);
+  testing_support::TempDir scratch;
+  const fs::path dir = scratch.path();
   std::string tone = (dir / "tone.wav").string(), capture = (dir / "capture.raw").string();
   ASSERT_EQ(std::system(("sox -n -r 44100 -c 1 -b 16 '" + tone + "' synth 0.4 sine 440 2>/dev/null").c_str()), 0);
 
@@ -67,7 +68,6 @@ TEST(MixerAudioDevice, TestTonePlayedThroughTheMixerReachesTheDiskDriver) {
   ASSERT_NE(at, std::string::npos) << stat;
   double rms = std::atof(stat.c_str() + at + 18);
   EXPECT_GT(rms, 0.05) << stat;
-  fs::remove_all(dir);
 }
 
 TEST(MixerAudioDevice, ChannelsGrowAsSourcesAsk) {
@@ -85,8 +85,8 @@ TEST(MixerAudioDevice, ChannelsGrowAsSourcesAsk) {
 // What the mixer plays through SDL's disk driver while `play` drives the device:
 // the left speaker's samples, -1 to 1.
 std::vector<float> Captured(const std::function<void(engine::MixerAudioDevice&)>& play) {
-  fs::path dir = fs::temp_directory_path() / ("towerpop-capture-" + std::to_string(SDL_GetTicks64()));
-  fs::create_directories(dir);
+  testing_support::TempDir scratch;
+  const fs::path dir = scratch.path();
   const std::string capture = (dir / "capture.raw").string();
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
@@ -103,7 +103,6 @@ std::vector<float> Captured(const std::function<void(engine::MixerAudioDevice&)>
     while (std::fread(frame, sizeof frame, 1, f) == 1) left.push_back(frame[0] / 32768.f);
     std::fclose(f);
   }
-  fs::remove_all(dir);
   return left;
 }
 
@@ -125,8 +124,8 @@ std::shared_ptr<engine::AudioClip> Tone(const fs::path& file, double hertz, doub
 constexpr float kClickStep = 0.02f;
 
 TEST(MixerAudioDevice, NoStartChangeVolumeOrStopOfASoundStepsItsWaveform) {
-  fs::path dir = fs::temp_directory_path() / ("towerpop-tones-" + std::to_string(SDL_GetTicks64()));
-  fs::create_directories(dir);
+  testing_support::TempDir scratch;
+  const fs::path dir = scratch.path();
   auto low = Tone(dir / "low.wav", 55, 0), other = Tone(dir / "other.wav", 82.5, M_PI);
   // An effect that begins in silence and then at once at full strength keeps its
   // attack; it fades to silence before its end, as the game's effects do.
@@ -155,7 +154,6 @@ TEST(MixerAudioDevice, NoStartChangeVolumeOrStopOfASoundStepsItsWaveform) {
     device.Play(music, *low, true, 1);  // left playing when the device closes
     SDL_Delay(100);
   });
-  fs::remove_all(dir);
   ASSERT_GT(left.size(), 44100u / 2) << "the disk driver wrote too little";
 
   // The effect's onset is the one big step; everything else stays under a click.
@@ -174,14 +172,13 @@ TEST(MixerAudioDevice, NoStartChangeVolumeOrStopOfASoundStepsItsWaveform) {
 // Three half-scale sounds at their crests together pass full scale; mixed with the
 // device's headroom they stay under it, each at its share.
 TEST(MixerAudioDevice, SoundsPlayedTogetherSumWithoutClipping) {
-  fs::path dir = fs::temp_directory_path() / ("towerpop-sum-" + std::to_string(SDL_GetTicks64()));
-  fs::create_directories(dir);
+  testing_support::TempDir scratch;
+  const fs::path dir = scratch.path();
   auto tone = Tone(dir / "tone.wav", 55, 0);
   auto left = Captured([&](engine::MixerAudioDevice& device) {
     for (int i = 0; i < 3; ++i) device.Play(device.AcquireChannel(), *tone, true, 1);
     SDL_Delay(300);
   });
-  fs::remove_all(dir);
   ASSERT_GT(left.size(), 44100u / 10) << "the disk driver wrote too little";
   float peak = 0;
   for (float x : left) peak = std::max(peak, std::fabs(x));
