@@ -20,7 +20,6 @@ class ScenarioRun {
 
   // Runs lines, and at most `frames` frames of theirs; false once the script has ended.
   bool Advance(int frames);
-  bool finished() const { return code_.has_value(); }
   int exitCode() const { return code_.value_or(1); }
   // The running game, none before it starts or after a parse error.
   ScenarioContext* context() { return ctx_.get(); }

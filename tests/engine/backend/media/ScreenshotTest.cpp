@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-
 #include <SDL_image.h>
 
 #include "engine/backend/media/TtfFontMetrics.h"
 #include "support/DrawListFixtures.h"
+#include "support/TempDir.h"
 
 namespace {
 using namespace testing_support;
@@ -165,7 +163,8 @@ TEST_F(ScreenshotTest, FullScreenArtCoversTheFrameToItsEdgesAndKeepsTheBarsBlack
 }
 
 TEST_F(ScreenshotTest, SavesAPngOfTheReferenceSizeThatDrawsBackAsIs) {
-  std::string file = (std::filesystem::temp_directory_path() / "towerpop-shot-test.png").string();
+  testing_support::TempDir scratch;
+  const std::string file = scratch.File("shot.png");
   DrawList list = List();
   list.commands.push_back(Quad({}, {0, 0, 540, 1920}, Color(1, 0, 1)));
   ASSERT_TRUE(engine::Screenshot::Save(list, fonts, file));
@@ -181,7 +180,6 @@ TEST_F(ScreenshotTest, SavesAPngOfTheReferenceSizeThatDrawsBackAsIs) {
   EXPECT_TRUE(Near(PixelAt(s.get(), 20, 100), 255, 0, 255));
   EXPECT_TRUE(Near(PixelAt(s.get(), 80, 100), 40, 40, 40));
   EXPECT_FALSE(engine::Screenshot::Save(list, fonts, "no/such/folder/shot.png"));
-  std::remove(file.c_str());
 }
 
 }  // namespace
