@@ -185,7 +185,7 @@ SDL_Texture* TextureCache::GetSteady(const DrawTexture& texture, float scale, in
 }
 
 void TextureCache::Prepare(const std::vector<DrawTexture>& images) {
-  waiting_.insert(waiting_.end(), images.begin(), images.end());
+  for (const DrawTexture& image : images) waiting_.push_back(Queued{image, scenes_});
 }
 
 void TextureCache::PrepareSome(float scale, int frameWidth, int frameHeight, double budgetSeconds) {
@@ -199,13 +199,15 @@ void TextureCache::PrepareSome(float scale, int frameWidth, int frameHeight, dou
     else PrepareNext(scale, frameWidth, frameHeight);
   }
   preparing_ = false;
+  if (!waiting() && agedBefore_ < ageBefore_) AgeUndrawnPrepared();
 }
 
 // Starts on the next queued image: the entry its first draw will ask for. Full-screen
 // art at the frame's size; in a window other art as it holds still, at its size; on
 // the software renderer its step.
 void TextureCache::PrepareNext(float scale, int frameWidth, int frameHeight) {
-  DrawTexture image = std::move(waiting_.front());
+  DrawTexture image = std::move(waiting_.front().image);
+  preparingFor_ = waiting_.front().scene;
   waiting_.pop_front();
   SDL_FRect uv;
   if (image.pixelWidth == kReferenceWidth && image.pixelHeight == kReferenceHeight)
@@ -230,6 +232,7 @@ void TextureCache::PrepareFitted(const DrawTexture& image, float scale, int widt
     band_.raster = BandedSvg::Open(file, step, kBandPixels);
     if (band_.raster) {
       band_.key = scratchKey_;
+      band_.scene = preparingFor_;
       band_.width = width;
       band_.height = height;
       ContinueBands();
@@ -244,6 +247,7 @@ void TextureCache::PrepareFitted(const DrawTexture& image, float scale, int widt
 // unless a draw has made the entry meanwhile. A band that fails leaves the image to
 // its first draw, which rasterises it whole and says why if it cannot.
 void TextureCache::ContinueBands() {
+  preparingFor_ = band_.scene;
   if (!band_.raster->Next()) {
     band_ = Banded{};
     return;
@@ -256,22 +260,24 @@ void TextureCache::ContinueBands() {
 
 void TextureCache::Touch(Entry& entry) const {
   entry.lastUsed = preparing_ ? kNotYetDrawn : frame_;
-  if (preparing_) entry.preparedIn = scenes_;
+  if (preparing_) entry.preparedIn = preparingFor_;
 }
 
-// What was prepared two scenes ago and never drawn was for a scene that has come and
-// gone without it (a prologue left early, a tutorial not opened): it goes now, before
-// the new scene's own images are made, so the two are not held together.
+// What was asked for two scenes ago and never drawn was for a scene that has come and
+// gone without it (a prologue left early, a tutorial not opened): from now on it ages
+// like any drawn entry, so the new scene can still draw it, but it is not held for
+// good. Only once the queue is through, since a queued image may yet ask to keep one
+// of them for the scene to come.
 void TextureCache::SceneLoaded() {
   ++scenes_;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.lastUsed == kNotYetDrawn && it->second.preparedIn < scenes_ - 1) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  ageBefore_ = scenes_ - 1;
+  if (!waiting()) AgeUndrawnPrepared();
+}
+
+void TextureCache::AgeUndrawnPrepared() {
+  for (auto& [key, entry] : entries_)
+    if (entry.lastUsed == kNotYetDrawn && entry.preparedIn < ageBefore_) entry.lastUsed = frame_;
+  agedBefore_ = ageBefore_;
 }
 
 // The atlas place of a text run, rendering it there on first use; null when it

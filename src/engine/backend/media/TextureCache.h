@@ -49,8 +49,9 @@ class TextureCache {
   SDL_Texture* GetSteady(const DrawTexture& texture, float scale, int width, int height);
   // Frees what has gone unused; call once per frame.
   void EndFrame();
-  // A scene has been loaded: prepared images still undrawn from before the last
-  // load are freed (Backend::SceneLoaded).
+  // A scene has been loaded: prepared images asked for before the load before it
+  // and still undrawn age from now on like drawn ones, once the queue is through
+  // (Backend::SceneLoaded).
   void SceneLoaded();
 
   // Queues images to make before they are first drawn (Backend::PrepareImages).
@@ -77,7 +78,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     long long lastUsed = 0;
     bool opaque = false;
-    int preparedIn = 0;  // the count of scenes loaded when it was prepared
+    int preparedIn = 0;  // scenes loaded when its preparation was asked for
   };
   // A fitted entry's key, and the signed step its raster is made at (RasteriseImage).
   void FittedKey(const DrawTexture& texture, int width, int height);
@@ -93,6 +94,7 @@ class TextureCache {
   static int ImageStep(const DrawTexture& texture, float scale);
   // Marks `entry` drawn now, or prepared when preparing.
   void Touch(Entry& entry) const;
+  void AgeUndrawnPrepared();
   SDL_Surface* RenderText(const std::string& text, int pixelSize);
   SDL_Texture* GetText(const DrawTexture& texture, int pixelSize, float scale, SDL_FRect& uv);
 
@@ -107,15 +109,22 @@ class TextureCache {
     bool changes = false;
   };
   std::unordered_map<std::string, DrawnSize> drawnSizes_;  // by image key
-  std::deque<DrawTexture> waiting_;
+  struct Queued {
+    DrawTexture image;
+    int scene = 0;  // scenes loaded when it was asked for
+  };
+  std::deque<Queued> waiting_;
   struct Banded {  // the prepared image being rasterised in bands
     std::unique_ptr<BandedSvg> raster;
     std::string key;
     int width = 0, height = 0;
+    int scene = 0;
   } band_;
   bool preparing_ = false;  // entries made now wait for their first draw
   long long frame_ = 0;
-  int scenes_ = 0;  // scenes loaded so far
+  int scenes_ = 0;                      // scenes loaded so far
+  int preparingFor_ = 0;                // the scene count of the image being prepared
+  int ageBefore_ = 0, agedBefore_ = 0;  // undrawn prepared entries asked for earlier age
   int rasterisations_ = 0;
 };
 

@@ -63,8 +63,8 @@ TEST_F(TextureCacheTest, PreparedImagesAreMadeAheadWithinTheBudgetAndWaitForThei
 }
 
 // Art prepared for the next scene waits through that scene's load; once that scene is
-// left without drawing it too, it is freed, while what was drawn ages as usual.
-TEST_F(TextureCacheTest, PreparedArtNeverDrawnGoesWhenTheSceneAfterIsLeft) {
+// left without drawing it too, it ages like drawn art and goes when it stays undrawn.
+TEST_F(TextureCacheTest, PreparedArtNeverDrawnAgesOnceTheSceneAfterIsLeft) {
   auto drawn = ImageTexture(RenderFixture("halves.svg"), 100, 100);
   auto skipped = ImageTexture(RenderFixture("panel.svg"), 100, 100);
   cache->Prepare({drawn, skipped});
@@ -75,10 +75,12 @@ TEST_F(TextureCacheTest, PreparedArtNeverDrawnGoesWhenTheSceneAfterIsLeft) {
   cache->SceneLoaded();  // the scene they were prepared for
   EXPECT_EQ(cache->size(), 2u);
   ASSERT_TRUE(cache->Get(drawn, 1.0f, uv));
+  for (int frame = 0; frame < 600; ++frame) cache->EndFrame();
+  EXPECT_EQ(cache->size(), 1u) << "the undrawn one waits while its scene may come";
   cache->SceneLoaded();  // and the one after it
-  EXPECT_EQ(cache->size(), 1u) << "the undrawn one is freed at once";
-  ASSERT_TRUE(cache->Get(drawn, 1.0f, uv));
-  EXPECT_EQ(cache->rasterisations(), 2) << "the drawn one is kept";
+  EXPECT_EQ(cache->size(), 1u) << "the new scene may still draw it";
+  for (int frame = 0; frame < 600; ++frame) cache->EndFrame();
+  EXPECT_EQ(cache->size(), 0u) << "undrawn, it is freed like drawn art";
 }
 
 // Full-screen art prepared ahead is made a band a frame when time is short, and its
