@@ -57,7 +57,7 @@ class Backend {
   // for a backend that ignores it.
   virtual bool preparesImages() const { return false; }
   // A scene has been loaded: what was prepared for one that has since been left
-  // can go.
+  // undrawn need not be held for it any longer.
   virtual void SceneLoaded() {}
   // Renders `list` offscreen at the reference size and saves it as PNG; false
   // (logged) when it cannot.
