@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -119,9 +120,8 @@ SDL_Texture* TextureCache::Get(const DrawTexture& texture, float scale, SDL_FRec
   if (text)
     if (SDL_Texture* atlas = GetText(texture, step, scale, uv)) return atlas;
   auto it = entries_.find(scratchKey_);
-  if (it == entries_.end()) it = entries_.emplace(scratchKey_, Entry{Make(texture, step), 0}).first;
-  Touch(it->second);
-  return it->second.texture;
+  if (it == entries_.end()) it = entries_.emplace(scratchKey_, Make(texture, step)).first;
+  return Use(it->second);
 }
 
 int TextureCache::ImageStep(const DrawTexture& texture, float scale) {
@@ -149,16 +149,47 @@ int TextureCache::FittedStep(const DrawTexture& texture, float scale, int width,
 }
 
 TextureCache::Entry TextureCache::MakeFitted(SDL_Surface* source, int width, int height) {
-  Entry entry;
   ++rasterisations_;
   SDL_Surface* fitted = Fit(source, width, height);
   SDL_FreeSurface(source);
-  entry.opaque = IsOpaque(fitted);
-  entry.texture = ToTexture(renderer_, fitted);
-  // Drawn 1:1, so nearest sampling gives the same pixels for less work.
-  if (entry.texture) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+  const bool opaque = IsOpaque(fitted);
+  Entry entry = Hold(fitted, true);
+  entry.opaque = opaque;
   Touch(entry);
   return entry;
+}
+
+TextureCache::Entry TextureCache::Hold(SDL_Surface* surface, bool nearest) const {
+  Entry entry;
+  entry.nearest = nearest;
+  if (preparing_) entry.pixels = PackedPixels::Pack(surface);
+  if (entry.pixels.empty()) {
+    entry.texture = ToTexture(renderer_, surface);
+    // Drawn 1:1, so nearest sampling gives the same pixels for less work.
+    if (entry.texture && nearest) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+  } else {
+    SDL_FreeSurface(surface);
+  }
+  return entry;
+}
+
+SDL_Texture* TextureCache::Use(Entry& entry) const {
+  Touch(entry);
+  if (preparing_ || entry.pixels.empty()) return entry.texture;
+  entry.texture = ToTexture(renderer_, entry.pixels.Unpack());
+  if (entry.texture && entry.nearest) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+  entry.pixels = PackedPixels{};
+  return entry.texture;
+}
+
+std::size_t TextureCache::packed() const {
+  return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e.second.pixels.empty(); });
+}
+
+std::size_t TextureCache::packedBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, entry] : entries_) bytes += entry.pixels.bytes();
+  return bytes;
 }
 
 SDL_Texture* TextureCache::GetFitted(const DrawTexture& texture, float scale, int width, int height, bool& opaque) {
@@ -170,9 +201,8 @@ SDL_Texture* TextureCache::GetFitted(const DrawTexture& texture, float scale, in
     SDL_Surface* source = RasteriseImage(texture.key, FittedStep(texture, scale, width, height));
     it = entries_.emplace(scratchKey_, MakeFitted(source, width, height)).first;
   }
-  Touch(it->second);
   opaque = it->second.opaque;
-  return it->second.texture;
+  return Use(it->second);
 }
 
 SDL_Texture* TextureCache::GetSteady(const DrawTexture& texture, float scale, int width, int height) {
@@ -294,15 +324,11 @@ SDL_Texture* TextureCache::GetText(const DrawTexture& texture, int pixelSize, fl
   return atlas;
 }
 
-SDL_Texture* TextureCache::Make(const DrawTexture& texture, int step) {
+TextureCache::Entry TextureCache::Make(const DrawTexture& texture, int step) {
   ++rasterisations_;
-  if (texture.kind == DrawTexture::Kind::Text) return ToTexture(renderer_, RenderText(texture.key, step));
+  if (texture.kind == DrawTexture::Kind::Text) return Hold(RenderText(texture.key, step), false);
   if (step == 0) step = -1;  // a PNG: as it is
-  return MakeImage(texture.key, texture.pixelWidth >= texture.pixelHeight ? step : -step);
-}
-
-SDL_Texture* TextureCache::MakeImage(const std::string& key, int step) {
-  return ToTexture(renderer_, RasteriseImage(key, step));
+  return Hold(RasteriseImage(texture.key, texture.pixelWidth >= texture.pixelHeight ? step : -step), false);
 }
 
 // `step` > 0 rasterises the width to it, < 0 the height, -1 loads as is.

@@ -7,6 +7,7 @@
 
 #include "engine/backend/DrawList.h"
 #include "engine/backend/media/BandedSvg.h"
+#include "engine/backend/media/PackedPixels.h"
 #include "engine/backend/media/TextAtlas.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ class TtfFontMetrics;
 // What has not been drawn for a while is freed, so counters that change every
 // frame do not pile up textures; images prepared for a scene to come wait for it.
 // A large SVG prepared ahead is rasterised in bands, a few per frame (BandedSvg).
+// Prepared art waits packed (PackedPixels) and becomes a texture at its first draw:
+// what is prepared for a scene to come costs a tenth of its pixels meanwhile.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts);
@@ -67,6 +70,9 @@ class TextureCache {
   static constexpr int kBandPixels = 32 * 1024;
 
   std::size_t size() const { return entries_.size(); }
+  // Of those, how many wait packed for their first draw, and in how many bytes.
+  std::size_t packed() const;
+  std::size_t packedBytes() const;
   int rasterisations() const { return rasterisations_; }  // textures made so far
   int textAtlasResets() const { return atlas_ ? atlas_->resets() : 0; }
 
@@ -76,9 +82,11 @@ class TextureCache {
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
+    PackedPixels pixels;  // a prepared image's, until its first draw makes the texture
     long long lastUsed = 0;
     bool opaque = false;
-    int preparedIn = 0;  // scenes loaded when its preparation was asked for
+    bool nearest = false;  // drawn 1:1
+    int preparedIn = 0;    // scenes loaded when its preparation was asked for
   };
   // A fitted entry's key, and the signed step its raster is made at (RasteriseImage).
   void FittedKey(const DrawTexture& texture, int width, int height);
@@ -88,8 +96,11 @@ class TextureCache {
   void PrepareNext(float scale, int frameWidth, int frameHeight);
   void PrepareFitted(const DrawTexture& image, float scale, int width, int height);
   void ContinueBands();
-  SDL_Texture* Make(const DrawTexture& texture, int step);
-  SDL_Texture* MakeImage(const std::string& key, int step);
+  Entry Make(const DrawTexture& texture, int step);
+  // The entry of `surface` (freed): packed while preparing, if that pays; a texture otherwise.
+  Entry Hold(SDL_Surface* surface, bool nearest) const;
+  // Marks `entry` used and gives its texture, made from its packed pixels at its first draw.
+  SDL_Texture* Use(Entry& entry) const;
   SDL_Surface* RasteriseImage(const std::string& key, int step);
   static int ImageStep(const DrawTexture& texture, float scale);
   // Marks `entry` drawn now, or prepared when preparing.

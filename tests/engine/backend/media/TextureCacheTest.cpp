@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/backend/media/TtfFontMetrics.h"
 #include "support/DrawListFixtures.h"
 
@@ -99,10 +101,46 @@ TEST_F(TextureCacheTest, LargeArtIsPreparedInBandsOverSeveralFrames) {
   EXPECT_GE(frames, 3) << "one band a frame with no time to spare";
   EXPECT_EQ(cache->waiting(), 0u);
   EXPECT_EQ(cache->rasterisations(), 1);
+  EXPECT_EQ(cache->packed(), 1u) << "it waits packed";
   bool opaque = false;
   EXPECT_TRUE(cache->GetFitted(scenery, 0.3f, 324, 576, opaque));
   EXPECT_TRUE(opaque);
   EXPECT_EQ(cache->rasterisations(), 1);
+  EXPECT_EQ(cache->packed(), 0u);
+}
+
+// The pixels of `texture`, copied 1:1 onto a surface of its size.
+std::vector<Uint32> PixelsOf(SDL_Renderer* renderer, SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
+  return pixels;
+}
+
+// Prepared art waits in a fraction of its pixels' bytes, and its first draw gives the
+// texture an unprepared draw makes.
+TEST_F(TextureCacheTest, PreparedArtWaitsPackedAndDrawsAsUnprepared) {
+  auto image = ImageTexture(RenderFixture("panel.svg"), 100, 100);
+  cache->Prepare({image});
+  cache->EndFrame();
+  cache->EndFrame();
+  cache->PrepareSome(1.0f, 64, 64, 1);
+  ASSERT_EQ(cache->packed(), 1u);
+  EXPECT_LT(cache->packedBytes(), 128u * 128 * 4 / 4);
+  SDL_Texture* prepared = cache->Get(image, 1.0f, uv);
+  ASSERT_TRUE(prepared);
+  EXPECT_EQ(cache->packed(), 0u);
+  engine::TextureCache unprepared(renderer, fonts);
+  SDL_Texture* direct = unprepared.Get(image, 1.0f, uv);
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(PixelsOf(renderer, prepared), PixelsOf(renderer, direct));
 }
 
 // Art still held from the scene left a moment ago is kept once prepared again, as
