@@ -32,7 +32,8 @@ bool EndsWith(const std::string& s, const char* suffix) {
 // samples is a pipeline variant compiled afresh at every start.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ABGR8888;
 
-SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+// `nearest` for art drawn 1:1, where nearest sampling gives the same pixels for less work.
+SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool nearest) {
   if (!surface) return nullptr;
   if (surface->format->format != kTextureFormat) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
@@ -48,7 +49,7 @@ SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   SDL_FreeSurface(surface);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   return texture;
 }
@@ -163,21 +164,15 @@ TextureCache::Entry TextureCache::Hold(SDL_Surface* surface, bool nearest) const
   Entry entry;
   entry.nearest = nearest;
   if (preparing_) entry.pixels = PackedPixels::Pack(surface);
-  if (entry.pixels.empty()) {
-    entry.texture = ToTexture(renderer_, surface);
-    // Drawn 1:1, so nearest sampling gives the same pixels for less work.
-    if (entry.texture && nearest) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
-  } else {
-    SDL_FreeSurface(surface);
-  }
+  if (entry.pixels.empty()) entry.texture = ToTexture(renderer_, surface, nearest);
+  else SDL_FreeSurface(surface);
   return entry;
 }
 
 SDL_Texture* TextureCache::Use(Entry& entry) const {
   Touch(entry);
   if (preparing_ || entry.pixels.empty()) return entry.texture;
-  entry.texture = ToTexture(renderer_, entry.pixels.Unpack());
-  if (entry.texture && entry.nearest) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+  entry.texture = ToTexture(renderer_, entry.pixels.Unpack(), entry.nearest);
   entry.pixels = PackedPixels{};
   return entry.texture;
 }
