@@ -70,7 +70,7 @@ TEST_P(PackedPixelsRoundTrip, UnpacksToTheSamePixelsInLessSpace) {
   Free(surface);
 }
 
-// Shapes our art is made of, and the edges of the runs: a single pixel, runs that
+// Shapes our art is made of, and the edges of the runs: runs of one pixel, runs that
 // end at a row's end, rows partly like the row above.
 INSTANTIATE_TEST_SUITE_P(
     Art, PackedPixelsRoundTrip,
